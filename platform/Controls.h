@@ -1,0 +1,188 @@
+#pragma once
+// The desktop controls the calculator is written against, free of any toolkit.
+//
+// A form and its controls are plain C++ objects; what they look like on screen is
+// the business of a TWidgetSet, which makes the toolkit side of each control. The
+// in-memory widget set (MemControls.h) serves tests and fuzzing, the Qt one
+// (qt/QtControls.h) the real window.
+//
+// Texts are code page 1251 bytes, one byte per character the user sees. Caret and
+// selection positions count characters from 0.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+
+  // The class's own name. The number fields tell control kinds apart by comparing
+  // it exactly, so a derived class that names itself differently is another kind.
+  virtual std::string ClassName() const = 0;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+// Key is the typed character; what the handler leaves in it is inserted, and code 0
+// inserts nothing.
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+
+// Where and how a control is made: one row of a form template. Geometry is in
+// pixels at the template's design density.
+struct TControlTemplate {
+  std::string Name;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  int TabOrder = -1;  // within the parent; -1 for a control that takes no focus
+  std::string Caption;
+  std::string Hint;  // shown as a tooltip; empty for none
+  bool ReadOnly = false;
+  bool HandPointCursor = false;
+};
+
+struct TFormTemplate {
+  std::string Name;
+  std::string Caption;
+  int Left = 0;  // designed position on the screen
+  int Top = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  std::string FontName;
+  int FontHeight = 0;  // character height in pixels at the design density
+  int PixelsPerInch = 120;
+  bool ShowHint = false;
+};
+
+class TControl : public TObject {
+ public:
+  virtual bool Enabled() const = 0;
+  virtual void SetEnabled(bool Value) = 0;
+};
+
+// A control that other controls can be placed on: a form's client area or a group box.
+class TWinControl : public TControl {};
+
+class TGroupBox : public TWinControl {
+ public:
+  std::string ClassName() const override { return "TGroupBox"; }
+};
+
+class TLabel : public TControl {
+ public:
+  std::string ClassName() const override { return "TLabel"; }
+  // The control that takes the focus through this label's accelerator key.
+  virtual void SetFocusControl(TControl* Control) = 0;
+};
+
+class TButton : public TControl {
+ public:
+  std::string ClassName() const override { return "TButton"; }
+  // Raises OnClick, as a click by the user does; a disabled button does nothing.
+  void Click();
+
+  TNotifyEvent OnClick;
+};
+
+// The operations the number fields need of a box that holds editable text. Setting
+// the text from code raises OnChange at once, inside the call, only when the text
+// differs; a typed character goes to OnKeyPress first and, if it survives, is
+// inserted and raises OnChange.
+class TCustomTextBox : public TControl {
+ public:
+  virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& Value) = 0;
+  virtual std::string SelText() const = 0;
+  virtual int SelStart() const = 0;
+  virtual int SelLength() const = 0;
+  // Leaves an empty selection, the caret, at Value (kept within the text).
+  virtual void SetSelStart(int Value) = 0;
+  // Keeps the selection start and selects Value characters from it.
+  virtual void SetSelLength(int Value) = 0;
+  virtual void SelectAll() = 0;
+  // Replaces the selection by Value as one step that the user's undo reverts.
+  virtual void ReplaceSelUndoable(const std::string& Value) = 0;
+  // Empties the undo buffer: the user's undo then reverts nothing that came before.
+  virtual void ClearUndo() = 0;
+
+  // Calls OnChange, if one is set, with this box as the sender.
+  void Change();
+
+  TNotifyEvent OnChange;
+  TKeyPressEvent OnKeyPress;
+};
+
+class TEdit : public TCustomTextBox {
+ public:
+  std::string ClassName() const override { return "TEdit"; }
+};
+
+class TComboBox : public TCustomTextBox {
+ public:
+  std::string ClassName() const override { return "TComboBox"; }
+};
+
+// The toolkit side of a form: its top-level window.
+class TFormWindow : public TWinControl {
+ public:
+  std::string ClassName() const override { return "TFormWindow"; }
+  virtual void Show() = 0;
+  // Closes the window; closing the main window ends the application's message loop.
+  virtual void Close() = 0;
+};
+
+// Makes the toolkit side of forms and controls. A control is placed on its parent
+// as the template says and shown with it.
+class TWidgetSet {
+ public:
+  TWidgetSet() = default;
+  TWidgetSet(const TWidgetSet&) = delete;
+  TWidgetSet& operator=(const TWidgetSet&) = delete;
+  virtual ~TWidgetSet() = default;
+
+  virtual std::unique_ptr<TFormWindow> NewFormWindow(const TFormTemplate& Template) = 0;
+  virtual std::unique_ptr<TGroupBox> NewGroupBox(TWinControl& Parent,
+                                                 const TControlTemplate& Template) = 0;
+  virtual std::unique_ptr<TLabel> NewLabel(TWinControl& Parent,
+                                           const TControlTemplate& Template) = 0;
+  virtual std::unique_ptr<TEdit> NewEdit(TWinControl& Parent, const TControlTemplate& Template) = 0;
+  virtual std::unique_ptr<TComboBox> NewComboBox(TWinControl& Parent,
+                                                 const TControlTemplate& Template) = 0;
+  virtual std::unique_ptr<TButton> NewButton(TWinControl& Parent,
+                                             const TControlTemplate& Template) = 0;
+  // The standard modal message dialog of the information kind with one OK button.
+  virtual void ShowInformation(const std::string& Text) = 0;
+};
+
+// A window made from a template. The form owns its controls; they are destroyed
+// before its window, the last made first, so no child outlives its parent.
+class TForm : public TObject {
+ public:
+  TForm(TWidgetSet& WidgetSet, const TFormTemplate& Template);
+  ~TForm() override;
+
+  std::string ClassName() const override { return "TForm"; }
+  void Show();
+  void Close();
+  TFormWindow& Window() const { return *FWindow; }
+
+ protected:
+  TWidgetSet& Widgets() const { return FWidgetSet; }
+  // Takes a control made by the widget set into the form's ownership.
+  template <class T>
+  T* Own(std::unique_ptr<T> Control) {
+    T* Raw = Control.get();
+    FControls.push_back(std::move(Control));
+    return Raw;
+  }
+
+ private:
+  TWidgetSet& FWidgetSet;
+  std::unique_ptr<TFormWindow> FWindow;
+  std::vector<std::unique_ptr<TControl>> FControls;
+};

@@ -1,0 +1,138 @@
+#pragma once
+// An in-memory widget set: controls that keep their text, selection and undo history
+// in plain members and follow the same change-event rule as the real ones. Unit
+// tests, fuzzing and benchmarks run the calculator on it without a display.
+
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+
+// A text box held in memory: the shared body of the in-memory edit box and combo box.
+// Setting the text from code moves the caret to the end and empties the undo history,
+// as the real boxes do. The user's actions (Type, Paste, Undo) go through the same
+// event road as on screen: a typed character goes to OnKeyPress first.
+template <class TBase>
+class TMemTextBox : public TBase {
+ public:
+  explicit TMemTextBox(const TControlTemplate& Template = {}) : Template(Template) {}
+
+  bool Enabled() const override { return FEnabled; }
+  void SetEnabled(bool Value) override { FEnabled = Value; }
+
+  std::string Text() const override { return FText; }
+  void SetText(const std::string& Value) override;
+  std::string SelText() const override { return FText.substr(FSelStart, FSelLength); }
+  int SelStart() const override { return FSelStart; }
+  int SelLength() const override { return FSelLength; }
+  void SetSelStart(int Value) override;
+  void SetSelLength(int Value) override;
+  void SelectAll() override;
+  void ReplaceSelUndoable(const std::string& Value) override;
+  void ClearUndo() override { FUndo.clear(); }
+
+  // The user types one character: OnKeyPress, then the insertion of what it left
+  // (Backspace deletes, Ctrl+Z undoes, other control characters insert nothing).
+  void Type(char Key);
+  // Types each character of Keys in turn.
+  void TypeText(const std::string& Keys);
+  // The user pastes (or drops) Value over the selection, as one undoable step.
+  void Paste(const std::string& Value);
+  // The user's undo: reverts the last undoable step, if any.
+  void Undo();
+  bool CanUndo() const { return !FUndo.empty(); }
+  // Selects Length characters from Start, as the user's mouse or keyboard would.
+  void Select(int Start, int Length);
+
+  const TControlTemplate Template;
+
+ private:
+  struct TState {
+    std::string Text;
+    int SelStart;
+    int SelLength;
+  };
+  void Replace(const std::string& Value);
+  void Assign(const TState& State);
+
+  bool FEnabled = true;
+  std::string FText;
+  int FSelStart = 0;
+  int FSelLength = 0;
+  std::vector<TState> FUndo;
+};
+
+using TMemEdit = TMemTextBox<TEdit>;
+using TMemComboBox = TMemTextBox<TComboBox>;
+
+extern template class TMemTextBox<TEdit>;
+extern template class TMemTextBox<TComboBox>;
+
+class TMemButton : public TButton {
+ public:
+  explicit TMemButton(const TControlTemplate& Template = {}) : Template(Template) {}
+  bool Enabled() const override { return FEnabled; }
+  void SetEnabled(bool Value) override { FEnabled = Value; }
+  const TControlTemplate Template;
+
+ private:
+  bool FEnabled = true;
+};
+
+class TMemLabel : public TLabel {
+ public:
+  explicit TMemLabel(const TControlTemplate& Template = {}) : Template(Template) {}
+  bool Enabled() const override { return FEnabled; }
+  void SetEnabled(bool Value) override { FEnabled = Value; }
+  void SetFocusControl(TControl* Control) override { FocusControl = Control; }
+  const TControlTemplate Template;
+  TControl* FocusControl = nullptr;
+
+ private:
+  bool FEnabled = true;
+};
+
+class TMemGroupBox : public TGroupBox {
+ public:
+  explicit TMemGroupBox(const TControlTemplate& Template = {}) : Template(Template) {}
+  bool Enabled() const override { return FEnabled; }
+  void SetEnabled(bool Value) override { FEnabled = Value; }
+  const TControlTemplate Template;
+
+ private:
+  bool FEnabled = true;
+};
+
+class TMemFormWindow : public TFormWindow {
+ public:
+  explicit TMemFormWindow(const TFormTemplate& Template) : Template(Template) {}
+  bool Enabled() const override { return FEnabled; }
+  void SetEnabled(bool Value) override { FEnabled = Value; }
+  void Show() override { Visible = true; }
+  void Close() override { Visible = false; Closed = true; }
+  const TFormTemplate Template;
+  bool Visible = false;
+  bool Closed = false;
+
+ private:
+  bool FEnabled = true;
+};
+
+// Makes in-memory controls and keeps the texts of the information dialogs shown.
+class TMemWidgetSet : public TWidgetSet {
+ public:
+  std::unique_ptr<TFormWindow> NewFormWindow(const TFormTemplate& Template) override;
+  std::unique_ptr<TGroupBox> NewGroupBox(TWinControl& Parent,
+                                         const TControlTemplate& Template) override;
+  std::unique_ptr<TLabel> NewLabel(TWinControl& Parent, const TControlTemplate& Template) override;
+  std::unique_ptr<TEdit> NewEdit(TWinControl& Parent, const TControlTemplate& Template) override;
+  std::unique_ptr<TComboBox> NewComboBox(TWinControl& Parent,
+                                         const TControlTemplate& Template) override;
+  std::unique_ptr<TButton> NewButton(TWinControl& Parent,
+                                     const TControlTemplate& Template) override;
+  void ShowInformation(const std::string& Text) override { Informations.push_back(Text); }
+
+  std::vector<std::string> Informations;
+  // The parent each control was placed on, in the order they were made.
+  std::vector<std::pair<const TControl*, const TWinControl*>> Placements;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The run-time library's numbers: text to 80-bit extended and back, the real power,
+// and the locale's decimal separator. Texts are code page 1251 bytes.
+
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Кварелон needs long double to be the 80-bit extended format "
+              "(64-bit significand): build with GCC or Clang on x86-64");
+
+using Extended = long double;
+
+// Raised by StrToFloat for a text that is not a number.
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The locale's decimal separator, read afresh at every call: the override when one is
+// set, else what the installed source says, else the C library's current locale.
+char DecSep();
+// Sets where DecSep reads the locale's separator (the toolkit installs one).
+void SetDecSepSource(std::function<char()> Source);
+// Makes DecSep answer Sep until the override is dropped with code 0 (for tests).
+void SetDecSepOverride(char Sep);
+
+// Reads S as a number with DecSep as its separator: leading blanks, an optional sign,
+// digits with at most one separator (a separator alone reads as 0), an optional
+// exponent (E or e, optional sign, digits that may be missing), trailing blanks, and
+// nothing else. Throws EConvertError for anything else and for a value too large for
+// Extended. Leaves no floating-point exception flag set.
+Extended StrToFloat(const std::string& S);
+
+// Writes V in the general format with 15 significant digits and DecSep: fixed
+// notation for 0.0001 <= |V| < 1e15 after rounding, else d,dddE±x; zero gives "0".
+std::string FloatToStr(Extended V);
+
+// Base raised to Exponent as e^(Exponent * ln Base), each step in Extended.
+Extended Power(Extended Base, Extended Exponent);

@@ -1,0 +1,24 @@
+#pragma once
+// The few operating-system services the calculator uses: the system beep and the
+// message that tells a program its user's session is ending.
+
+#include <cstdint>
+#include <functional>
+
+// Sounds the system beep (the calculator always passes type 0) and counts it.
+void MessageBeep(unsigned Type);
+// How many beeps have sounded since the program started; tests read it.
+long BeepCount();
+// Sets what actually makes the sound; until set, a beep is only counted.
+void SetBeepSound(std::function<void()> Sound);
+
+// A window message, as a window's message handler receives it.
+struct TMessage {
+  unsigned Msg = 0;
+  std::uintptr_t WParam = 0;
+  std::intptr_t LParam = 0;
+  std::intptr_t Result = 0;  // what the sender gets back
+};
+
+// The user's session is ending (log-off or shut-down); WParam says whether it really ends.
+constexpr unsigned WM_ENDSESSION = 0x0016;
