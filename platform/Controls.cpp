@@ -17,6 +17,10 @@ TForm::~TForm() {
   while (!FControls.empty()) FControls.pop_back();
 }
 
-void TForm::Show() { FWindow->Show(); }
+void TForm::Show() {
+  FWindow->Show();
+}
 
-void TForm::Close() { FWindow->Close(); }
+void TForm::Close() {
+  FWindow->Close();
+}

@@ -109,7 +109,10 @@ class TMemFormWindow : public TFormWindow {
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
   void Show() override { Visible = true; }
-  void Close() override { Visible = false; Closed = true; }
+  void Close() override {
+    Visible = false;
+    Closed = true;
+  }
   const TFormTemplate Template;
   bool Visible = false;
   bool Closed = false;

@@ -15,6 +15,10 @@ void MessageBeep(unsigned /*Type*/) {
   if (BeepSound()) BeepSound()();
 }
 
-long BeepCount() { return Beeps; }
+long BeepCount() {
+  return Beeps;
+}
 
-void SetBeepSound(std::function<void()> Sound) { BeepSound() = std::move(Sound); }
+void SetBeepSound(std::function<void()> Sound) {
+  BeepSound() = std::move(Sound);
+}
