@@ -1,0 +1,241 @@
+#include "Unit1.h"
+
+#include <exception>
+
+#include "fields/MyOnFeild.h"
+#include "platform/SysUtils.h"
+#include "platform/Utf8.h"
+
+TVexaForm* VexaForm = nullptr;
+
+const std::string NewLine = "\n\r";
+const std::string AboutInfo = Cp1251FromUtf8(
+    "Эта программа помогает посчитать коэффициент замедления времени, увеличения массы, "
+    "сжатия расстояний для субсветовых скоростей. И так же помогает посчитать сумму или "
+    "разность двух субсветовых скоростей (результат выводится в левом верхнем поле).");
+const std::string AboutSpeeds = Cp1251FromUtf8(
+    "Скорости должны указываться в виде дробного числа больше нуля но меньше 1, например "
+    "\"0,75\", \"0,3\".");
+const std::string SiteAddress = KVARELON_SITE_ADDRESS;
+const std::string AboutSite = Cp1251FromUtf8("Сайт программы: ") + SiteAddress + ".";
+
+namespace {
+// The form as designed, at 120 pixels per inch.
+TFormTemplate FormTemplate() {
+  TFormTemplate T;
+  T.Name = "VexaForm";
+  T.Caption = Cp1251FromUtf8("Кварелон");
+  T.Left = 858;
+  T.Top = 149;
+  T.ClientWidth = 400;
+  T.ClientHeight = 359;
+  T.FontName = "MS Sans Serif";
+  T.FontHeight = 13;
+  T.PixelsPerInch = 120;
+  T.ShowHint = true;
+  return T;
+}
+
+TControlTemplate At(const char* Name, int Left, int Top, int Width, int Height, int TabOrder = -1) {
+  TControlTemplate T;
+  T.Name = Name;
+  T.Left = Left;
+  T.Top = Top;
+  T.Width = Width;
+  T.Height = Height;
+  T.TabOrder = TabOrder;
+  return T;
+}
+
+TControlTemplate Captioned(TControlTemplate T, const char* Utf8Caption) {
+  T.Caption = Cp1251FromUtf8(Utf8Caption);
+  return T;
+}
+
+TControlTemplate Hinted(TControlTemplate T, const char* Utf8Hint) {
+  T.Hint = Cp1251FromUtf8(Utf8Hint);
+  return T;
+}
+
+TControlTemplate HandPoint(TControlTemplate T) {
+  T.HandPointCursor = true;
+  return T;
+}
+
+TControlTemplate ReadOnly(TControlTemplate T) {
+  T.ReadOnly = true;
+  return T;
+}
+
+// The "С" of the captions and of Edit1's hint is the Cyrillic Es.
+constexpr const char* Edit1Hint =
+    "Укажите в этом поле желаемую скрость в долях С (скорости света), например \"0,9\"";
+constexpr const char* Edit2Hint =
+    "Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
+    "скорости";
+
+constexpr Extended Unreadable = -1;
+
+// A field's speed: its text with the separators unified, read as a number.
+Extended ReadSpeed(const TEdit& Edit) {
+  return StrToFloat(FixSep(Edit.Text()));
+}
+
+bool IsSubLight(Extended Speed) {
+  return Speed > 0 && Speed < 1;
+}
+}  // namespace
+
+std::string FixSep(const std::string& S) {
+  std::string Result = S;
+  const char Sep = DecSep();
+  for (size_t I = Result.size(); I-- > 0;) {
+    if (Result[I] == '.' || Result[I] == ',') Result[I] = Sep;
+  }
+  return Result;
+}
+
+TVexaForm::TVexaForm(TWidgetSet& WidgetSet) : TForm(WidgetSet, FormTemplate()) {
+  TWidgetSet& W = Widgets();
+  // Made in the template's order, which is also the tab order within each parent.
+  GroupBox1 =
+      Own(W.NewGroupBox(Window(), Captioned(At("GroupBox1", 16, 16, 361, 113, 0),
+                                            "Определение релятивизма субсветовой скорости")));
+  Label1 =
+      Own(W.NewLabel(*GroupBox1, Captioned(At("Label1", 16, 24, 127, 16), "Скорость, в долях С")));
+  Label2 = Own(W.NewLabel(*GroupBox1, Captioned(At("Label2", 192, 24, 80, 16), "Релятивизм")));
+  Edit1 = Own(W.NewEdit(*GroupBox1, Hinted(At("Edit1", 16, 48, 153, 24, 0), Edit1Hint)));
+  Edit2 = Own(W.NewEdit(*GroupBox1, ReadOnly(Hinted(At("Edit2", 192, 48, 153, 24, 1), Edit2Hint))));
+  GroupBox2 = Own(W.NewGroupBox(Window(), Captioned(At("GroupBox2", 16, 152, 361, 129, 1),
+                                                    "Сложение-вычитание субсветовых скоростей")));
+  Label3 = Own(
+      W.NewLabel(*GroupBox2, Captioned(At("Label3", 16, 24, 137, 16), "Скорость 1, в долях С")));
+  Label4 = Own(
+      W.NewLabel(*GroupBox2, Captioned(At("Label4", 192, 24, 137, 16), "Скорость 2, в долях С")));
+  Edit3 = Own(W.NewEdit(*GroupBox2, At("Edit3", 16, 48, 153, 24, 0)));
+  Edit4 = Own(W.NewEdit(*GroupBox2, At("Edit4", 192, 48, 153, 24, 1)));
+  Button1 = Own(
+      W.NewButton(*GroupBox2, HandPoint(Captioned(At("Button1", 104, 88, 75, 25, 2), "Сложить"))));
+  Button2 = Own(
+      W.NewButton(*GroupBox2, HandPoint(Captioned(At("Button2", 184, 88, 75, 25, 3), "Вычесть"))));
+  Button3 = Own(W.NewButton(
+      Window(), HandPoint(Captioned(At("Button3", 248, 304, 129, 33, 2), "О программе"))));
+  Button4 =
+      Own(W.NewButton(Window(), Hinted(Captioned(At("Button4", 16, 312, 81, 25, 3), "Очистить"),
+                                       "Очищает все поля")));
+  Label1->SetFocusControl(Edit1);
+  Label2->SetFocusControl(Edit2);
+  Label3->SetFocusControl(Edit3);
+  Label4->SetFocusControl(Edit4);
+  WireEvents();
+}
+
+void TVexaForm::WireEvents() {
+  for (TEdit* Speed : {Edit1, Edit3, Edit4}) {
+    Speed->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
+    Speed->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
+  }
+  Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
+  Button2->OnClick = [this](TObject* Sender) { Button2Click(Sender); };
+  Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
+  Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
+}
+
+void TVexaForm::Start() {
+  SetButtons();
+}
+
+void TVexaForm::SetButtons() {
+  Extended A = Unreadable;
+  Extended B = Unreadable;
+  if (!Edit3->Text().empty() && !Edit4->Text().empty()) {
+    try {
+      A = ReadSpeed(*Edit3);
+      B = ReadSpeed(*Edit4);
+    } catch (const std::exception&) {
+      A = Unreadable;
+      B = Unreadable;
+    }
+  }
+  Button1->SetEnabled(IsSubLight(A) && IsSubLight(B));
+  Button2->SetEnabled(Button1->Enabled());
+}
+
+void TVexaForm::Button3Click(TObject* /*Sender*/) {
+  Widgets().ShowInformation(AboutInfo + NewLine + NewLine + AboutSpeeds + NewLine + NewLine +
+                            AboutSite);
+}
+
+void TVexaForm::Edit1Change(TObject* Sender) {
+  NumFeildChange(Sender, NumMaxLen, NumDecimals, false);
+  if (Sender != Edit1) SetButtons();
+  SetRelativty();
+}
+
+void TVexaForm::Edit1KeyPress(TObject* Sender, char& Key) {
+  NumFeildKeyPress(Sender, Key, NumMaxLen, NumDecimals, false);
+}
+
+void TVexaForm::SumU(bool Plus) {
+  Extended A;
+  Extended B;
+  try {
+    A = ReadSpeed(*Edit3);
+    B = ReadSpeed(*Edit4);
+  } catch (const std::exception&) {
+    A = Unreadable;
+    B = Unreadable;
+  }
+  if (A < 0 || B < 0) return;
+  // Denominator first, then numerator, then the quotient, each rounded to extended.
+  Extended R;
+  if (Plus) {
+    const Extended Denominator = A * B + 1;
+    const Extended Numerator = A + B;
+    R = Numerator / Denominator;
+  } else {
+    const Extended Denominator = 1 - A * B;
+    const Extended Numerator = A - B;
+    R = Numerator / Denominator;
+  }
+  Edit1->SetText(FloatToStr(R));
+}
+
+void TVexaForm::Button1Click(TObject* /*Sender*/) {
+  SumU(true);
+}
+
+void TVexaForm::Button2Click(TObject* /*Sender*/) {
+  SumU(false);
+}
+
+void TVexaForm::SetRelativty() {
+  if (Edit1->Text().empty()) {
+    Edit2->SetText("");
+    return;
+  }
+  Extended X;
+  try {
+    X = ReadSpeed(*Edit1);
+  } catch (const std::exception&) {
+    X = Unreadable;
+  }
+  if (!IsSubLight(X)) {
+    Edit2->SetText("-");
+    return;
+  }
+  const Extended Q = X * X;
+  const Extended D = 1 - Q;
+  const Extended P = Power(D, 0.5L);
+  const Extended F = 1 / P;
+  Edit2->SetText(FloatToStr(F));
+}
+
+void TVexaForm::Button4Click(TObject* /*Sender*/) {
+  for (TEdit* Field : {Edit1, Edit2, Edit3, Edit4}) Field->SetText("");
+}
+
+void TVexaForm::WMEndSession(TMessage& Message) {
+  Message.Result = 0;
+  if (VexaForm) VexaForm->Close();
+}

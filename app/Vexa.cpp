@@ -1,1 +1,33 @@
-int main() { return 0; }
+// The program entry: the application object, the one window, the message loop.
+
+#include <cstdio>
+#include <string>
+
+#include "app/Unit1.h"
+#include "platform/qt/QtApplication.h"
+
+namespace {
+int Vexa(const char* ProgramName) {
+  std::string Why;
+  if (!TQtApplication::CanStart(Why)) {
+    std::fprintf(stderr, "%s\n", Why.c_str());
+    return 1;
+  }
+  TQtApplication Application(ProgramName);
+  TVexaForm Form(Application.WidgetSet());
+  VexaForm = &Form;
+  Application.OnEndSession([] {
+    TMessage Message{WM_ENDSESSION, 1, 0, 0};
+    VexaForm->WMEndSession(Message);
+  });
+  VexaForm->Start();
+  const int ExitCode = Application.Run(*VexaForm);
+  VexaForm = nullptr;
+  return ExitCode;
+}
+}  // namespace
+
+// The program takes no command-line arguments: none reach the toolkit either.
+int main(int /*argc*/, char** argv) {
+  return Vexa(argv[0]);
+}

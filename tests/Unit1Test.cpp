@@ -1,0 +1,302 @@
+// The window's handlers and calculations, on the in-memory widget set.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "platform/MemControls.h"
+#include "platform/SysUtils.h"
+#include "platform/Utf8.h"
+
+namespace {
+
+std::string Cp(const char* Utf8) {
+  return Cp1251FromUtf8(Utf8);
+}
+
+class VexaFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecSepOverride(',');
+    VexaForm = &Form;
+    Form.Start();
+  }
+  void TearDown() override {
+    VexaForm = nullptr;
+    SetDecSepOverride(0);
+  }
+
+  TMemEdit& Mem(TEdit* Edit) { return dynamic_cast<TMemEdit&>(*Edit); }
+  // Puts Text into a speed field as the user's paste would, through its change handling.
+  void Enter(TEdit* Edit, const std::string& Text) {
+    Mem(Edit).SelectAll();
+    Mem(Edit).Paste(Text);
+  }
+  bool ButtonsEnabled() {
+    EXPECT_EQ(Form.Button1->Enabled(), Form.Button2->Enabled());
+    return Form.Button1->Enabled();
+  }
+
+  TMemWidgetSet Widgets;
+  TVexaForm Form{Widgets};
+};
+
+TEST_F(VexaFormTest, StartsEmptyWithBothButtonsDisabled) {
+  for (TEdit* Edit : {Form.Edit1, Form.Edit2, Form.Edit3, Form.Edit4}) {
+    EXPECT_EQ(Edit->Text(), "");
+  }
+  EXPECT_FALSE(Form.Button1->Enabled());
+  EXPECT_FALSE(Form.Button2->Enabled());
+}
+
+TEST_F(VexaFormTest, TemplateHoldsTheDesignedTexts) {
+  const auto& Window = dynamic_cast<const TMemFormWindow&>(Form.Window());
+  EXPECT_EQ(Window.Template.Caption, Cp("Кварелон"));
+  EXPECT_EQ(Window.Template.ClientWidth, 400);
+  EXPECT_EQ(Window.Template.ClientHeight, 359);
+  EXPECT_TRUE(Window.Template.ShowHint);
+  auto Edit1 = dynamic_cast<TMemEdit&>(*Form.Edit1).Template;
+  EXPECT_EQ(Edit1.Hint,
+            Cp("Укажите в этом поле желаемую скрость в долях С (скорости света), например "
+               "\"0,9\""));
+  EXPECT_TRUE(dynamic_cast<TMemEdit&>(*Form.Edit2).Template.ReadOnly);
+  EXPECT_EQ(dynamic_cast<TMemButton&>(*Form.Button4).Template.Hint, Cp("Очищает все поля"));
+  // The "С" of "в долях С" is the Cyrillic Es, byte 209, not the Latin C.
+  for (TLabel* Label : {Form.Label1, Form.Label3, Form.Label4}) {
+    const std::string& Caption = dynamic_cast<TMemLabel&>(*Label).Template.Caption;
+    EXPECT_EQ(static_cast<unsigned char>(Caption.back()), 209) << Caption;
+  }
+  EXPECT_EQ(static_cast<unsigned char>(Edit1.Hint[Edit1.Hint.find('(') - 2]), 209);
+}
+
+TEST_F(VexaFormTest, ControlsSitOnTheirParents) {
+  std::vector<std::pair<const TControl*, const TWinControl*>> Expected = {
+      {Form.GroupBox1, &Form.Window()}, {Form.Label1, Form.GroupBox1},
+      {Form.Label2, Form.GroupBox1},    {Form.Edit1, Form.GroupBox1},
+      {Form.Edit2, Form.GroupBox1},     {Form.GroupBox2, &Form.Window()},
+      {Form.Label3, Form.GroupBox2},    {Form.Label4, Form.GroupBox2},
+      {Form.Edit3, Form.GroupBox2},     {Form.Edit4, Form.GroupBox2},
+      {Form.Button1, Form.GroupBox2},   {Form.Button2, Form.GroupBox2},
+      {Form.Button3, &Form.Window()},   {Form.Button4, &Form.Window()}};
+  EXPECT_EQ(Widgets.Placements, Expected);
+  EXPECT_EQ(dynamic_cast<TMemLabel&>(*Form.Label3).FocusControl, Form.Edit3);
+}
+
+struct FactorRow {
+  std::string Speed;
+  std::string Factor;
+};
+
+// The factor of the speed in Edit1, with every digit of the 80-bit computation.
+TEST_F(VexaFormTest, ShowsTheFactorOfTheUpperSpeed) {
+  const std::vector<FactorRow> Rows = {
+      {"0,9", "2,29415733870562"},
+      {"0.9", "2,29415733870562"},
+      {"0,5", "1,15470053837925"},
+      {"0,1", "1,00503781525921"},
+      {"0,8", "1,66666666666667"},
+      {"0,999999", "707,1069579633"},  // 64-bit doubles would give 707,106957949232
+      {"0,0000000001", "1"},
+      {"0," + std::string(19, '9'), "2147483648"},
+      {"1", "-"},
+      {"0", "-"},
+      {",", "-"},
+      {"", ""},
+  };
+  for (const FactorRow& Row : Rows) {
+    Form.Button4Click(nullptr);
+    Enter(Form.Edit1, Row.Speed);
+    EXPECT_EQ(Form.Edit2->Text(), Row.Factor) << "Edit1 '" << Row.Speed << "'";
+  }
+}
+
+TEST_F(VexaFormTest, TwentyNinesReadAsExactlyOne) {
+  // The field would cut this text to 21 characters, so it goes to the calculation directly.
+  Form.Edit1->OnChange = nullptr;
+  Form.Edit1->SetText("0," + std::string(20, '9'));
+  Form.SetRelativty();
+  EXPECT_EQ(Form.Edit2->Text(), "-");
+}
+
+TEST_F(VexaFormTest, UnreadableUpperSpeedShowsDash) {
+  Form.Edit1->OnChange = nullptr;
+  for (const std::string Text : {"abc", " ", "1,2,3", std::string("0,5\0", 4), "1E5000"}) {
+    Form.Edit1->SetText(Text);
+    Form.SetRelativty();
+    EXPECT_EQ(Form.Edit2->Text(), "-") << "Edit1 '" << Text << "'";
+  }
+}
+
+struct ButtonsRow {
+  std::string Speed3;
+  std::string Speed4;
+  bool Enabled;
+};
+
+TEST_F(VexaFormTest, ButtonsAreUsableOnlyForTwoSubLightSpeeds) {
+  const std::vector<ButtonsRow> Rows = {
+      {"0,5", "0,5", true}, {"0,5", "", false},  {"", "0,5", false},  {"0", "0,5", false},
+      {"0,5", "1", false},  {"1", "0,5", false}, {"0,5", "0", false}, {"0,999", "0,001", true},
+  };
+  for (const ButtonsRow& Row : Rows) {
+    Form.Button4Click(nullptr);
+    Enter(Form.Edit3, Row.Speed3);
+    Enter(Form.Edit4, Row.Speed4);
+    EXPECT_EQ(ButtonsEnabled(), Row.Enabled) << "'" << Row.Speed3 << "' '" << Row.Speed4 << "'";
+  }
+}
+
+TEST_F(VexaFormTest, AnUnreadableLowerSpeedDisablesBoth) {
+  Enter(Form.Edit3, "0,5");
+  Enter(Form.Edit4, "0,5");
+  ASSERT_TRUE(ButtonsEnabled());
+  Form.Edit4->OnChange = nullptr;
+  Form.Edit4->SetText("x");
+  Form.SetButtons();
+  EXPECT_FALSE(ButtonsEnabled());
+}
+
+TEST_F(VexaFormTest, TypingInTheUpperFieldLeavesTheButtonsAlone) {
+  Enter(Form.Edit3, "0,5");
+  Enter(Form.Edit4, "0,5");
+  Mem(Form.Edit1).TypeText("0,9");
+  EXPECT_TRUE(ButtonsEnabled());
+  EXPECT_EQ(Form.Edit2->Text(), "2,29415733870562");
+  // A change of a lower field recomputes the factor, which stays what it was.
+  Enter(Form.Edit3, "1");
+  EXPECT_FALSE(ButtonsEnabled());
+  EXPECT_EQ(Form.Edit2->Text(), "2,29415733870562");
+}
+
+struct SumRow {
+  std::string Speed3;
+  std::string Speed4;
+  bool Plus;
+  std::string Edit1;
+  std::optional<std::string> Edit2;  // not checked where no figure is known
+  long Beeps;
+};
+
+TEST_F(VexaFormTest, AddsAndSubtractsSpeedsRelativistically) {
+  const std::vector<SumRow> Rows = {
+      {"0,5", "0,5", true, "0,8", "1,66666666666667", 0},
+      {"0,5", "0,5", false, "0", "-", 0},
+      {"0,9", "0,9", true, "0,994475138121547", std::nullopt, 0},
+      {"0,9999999", "0,9999999", true, "0,999999999999995", "9999984,84118307", 0},
+      // The negative difference loses its sign to the cleaner, with a beep.
+      {"0,3", "0,5", false, "0,235294117647059", "1,02888680553696", 1},
+      // 1,9999999998E-5 loses its letter and its minus sign, and then reads above 1.
+      {"0,00001", "0,00001", true, "1,99999999985", "-", 1},
+  };
+  for (const SumRow& Row : Rows) {
+    Form.Button4Click(nullptr);
+    Enter(Form.Edit3, Row.Speed3);
+    Enter(Form.Edit4, Row.Speed4);
+    const long Beeps = BeepCount();
+    (Row.Plus ? Form.Button1 : Form.Button2)->Click();
+    EXPECT_EQ(Form.Edit1->Text(), Row.Edit1)
+        << Row.Speed3 << (Row.Plus ? " + " : " - ") << Row.Speed4;
+    if (Row.Edit2) {
+      EXPECT_EQ(Form.Edit2->Text(), *Row.Edit2)
+          << Row.Speed3 << (Row.Plus ? " + " : " - ") << Row.Speed4;
+    }
+    EXPECT_EQ(BeepCount() - Beeps, Row.Beeps) << Row.Speed3 << " " << Row.Speed4;
+  }
+}
+
+TEST_F(VexaFormTest, SameResultAgainRaisesNothing) {
+  Enter(Form.Edit3, "0,5");
+  Enter(Form.Edit4, "0,5");
+  Form.Button1->Click();
+  int Changes = 0;
+  Form.Edit1->OnChange = [&](TObject*) { ++Changes; };
+  Form.Button1->Click();
+  EXPECT_EQ(Changes, 0);
+  EXPECT_EQ(Form.Edit1->Text(), "0,8");
+}
+
+TEST_F(VexaFormTest, DisabledButtonsDoNothing) {
+  Enter(Form.Edit3, "0,5");
+  Enter(Form.Edit4, "1");
+  ASSERT_FALSE(ButtonsEnabled());
+  Form.Button1->Click();
+  Form.Button2->Click();
+  EXPECT_EQ(Form.Edit1->Text(), "");
+}
+
+TEST_F(VexaFormTest, SumUWritesNothingForUnreadableSpeeds) {
+  Enter(Form.Edit1, "0,5");
+  Enter(Form.Edit3, "0,5");
+  Form.SumU(true);  // Edit4 empty
+  EXPECT_EQ(Form.Edit1->Text(), "0,5");
+}
+
+TEST_F(VexaFormTest, ClearEmptiesEveryFieldInOrderWithoutBeeping) {
+  for (TEdit* Edit : {Form.Edit1, Form.Edit3, Form.Edit4}) Enter(Edit, "0,5");
+  ASSERT_EQ(Form.Edit2->Text(), "1,15470053837925");
+  ASSERT_TRUE(ButtonsEnabled());
+  std::string Edit2WhenEdit3Emptied = "not seen";
+  auto Edit3Change = Form.Edit3->OnChange;
+  Form.Edit3->OnChange = [&](TObject* Sender) {
+    Edit2WhenEdit3Emptied = Form.Edit2->Text();
+    Edit3Change(Sender);
+  };
+  const long Beeps = BeepCount();
+  Form.Button4->Click();
+  EXPECT_EQ(Edit2WhenEdit3Emptied, "");
+  for (TEdit* Edit : {Form.Edit1, Form.Edit2, Form.Edit3, Form.Edit4}) {
+    EXPECT_EQ(Edit->Text(), "");
+  }
+  EXPECT_FALSE(ButtonsEnabled());
+  EXPECT_EQ(BeepCount(), Beeps);
+}
+
+TEST_F(VexaFormTest, ClearOfEmptyFieldsRaisesNoChange) {
+  int Changes = 0;
+  for (TEdit* Edit : {Form.Edit1, Form.Edit3, Form.Edit4}) {
+    Edit->OnChange = [&](TObject*) { ++Changes; };
+  }
+  Form.Button4->Click();
+  EXPECT_EQ(Changes, 0);
+}
+
+TEST_F(VexaFormTest, AboutShowsThreeParagraphsJoinedByLineFeedCarriageReturn) {
+  Form.Button3->Click();
+  ASSERT_EQ(Widgets.Informations.size(), 1u);
+  const std::string Expected =
+      Cp("Эта программа помогает посчитать коэффициент замедления времени, увеличения массы, "
+         "сжатия расстояний для субсветовых скоростей. И так же помогает посчитать сумму или "
+         "разность двух субсветовых скоростей (результат выводится в левом верхнем поле).") +
+      "\n\r\n\r" +
+      Cp("Скорости должны указываться в виде дробного числа больше нуля но меньше 1, например "
+         "\"0,75\", \"0,3\".") +
+      "\n\r\n\r" + Cp("Сайт программы: ") + SiteAddress + ".";
+  EXPECT_EQ(Widgets.Informations[0], Expected);
+  EXPECT_FALSE(SiteAddress.empty());
+}
+
+TEST_F(VexaFormTest, SessionEndClosesTheWindowWhateverItsFlag) {
+  for (std::uintptr_t EndsForReal : {0u, 1u}) {
+    TMessage Message{WM_ENDSESSION, EndsForReal, 0, 12345};
+    auto& Window = dynamic_cast<TMemFormWindow&>(Form.Window());
+    Window.Closed = false;
+    Form.WMEndSession(Message);
+    EXPECT_EQ(Message.Result, 0);
+    EXPECT_TRUE(Window.Closed) << "flag " << EndsForReal;
+  }
+}
+
+TEST(FixSepTest, UnifiesSeparatorsAndKeepsTheLength) {
+  SetDecSepOverride(',');
+  EXPECT_EQ(FixSep("1.5"), "1,5");
+  EXPECT_EQ(FixSep(".,a."), ",,a,");
+  SetDecSepOverride('.');
+  EXPECT_EQ(FixSep("1,5,"), "1.5.");
+  SetDecSepOverride(0);
+  EXPECT_EQ(FixSep(""), "");
+}
+
+}  // namespace
