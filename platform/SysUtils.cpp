@@ -1,0 +1,265 @@
+#include "SysUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <cfenv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+char& DecSepOverride() {
+  static char Sep = 0;
+  return Sep;
+}
+
+std::function<char()>& DecSepSource() {
+  static std::function<char()> Source;
+  return Source;
+}
+
+// Masks every floating-point exception and rounds to nearest while it lives, then gives the
+// caller back its own environment, flags included, so a conversion leaves no flag behind.
+class TFloatEnvironment {
+ public:
+  TFloatEnvironment() {
+    feholdexcept(&FSaved);
+    fesetround(FE_TONEAREST);
+  }
+  ~TFloatEnvironment() { fesetenv(&FSaved); }
+  TFloatEnvironment(const TFloatEnvironment&) = delete;
+  TFloatEnvironment& operator=(const TFloatEnvironment&) = delete;
+
+ private:
+  fenv_t FSaved;
+};
+
+[[noreturn]] void ThrowNotANumber() {
+  throw EConvertError("not a valid floating point value");
+}
+
+bool IsDigit(char C) {
+  return C >= '0' && C <= '9';
+}
+
+// 10^0 .. 10^27: all exact, since 5^27 < 2^64.
+constexpr int ExactPow10Max = 27;
+constexpr std::array<Extended, ExactPow10Max + 1> ExactPow10 = [] {
+  std::array<Extended, ExactPow10Max + 1> Powers{};
+  Extended Power = 1;
+  for (Extended& P : Powers) {
+    P = Power;
+    Power *= 10;
+  }
+  return Powers;
+}();
+
+// The digits read so far, as one whole number Whole * 2^Shift. Whole is gathered by
+// Whole * 10 + digit, each step rounded to Extended. Once it passes 2^16000 a digit lies far
+// below its last bit and changes nothing, so from there on only the factor 10 counts, and
+// Whole is scaled down by an exact power of two to stay inside the format; rounding to a
+// binary format does not care about that scale, so every step rounds as it would unscaled.
+class TDigits {
+ public:
+  void Add(int Digit) {
+    Whole *= 10;
+    if (Shift == 0) Whole += Digit;
+    if (Whole >= TooLarge) {
+      Whole = std::ldexp(Whole, -TooLargeExp);
+      Shift += TooLargeExp;
+    }
+  }
+
+  // Whole * 2^Shift / 10^Pow10.
+  Extended Scaled(long long Pow10) const {
+    if (Whole == 0) return 0;
+    if (Shift == 0 && Pow10 >= 0 && Pow10 <= ExactPow10Max) return Whole / ExactPow10[Pow10];
+    if (Shift == 0 && Pow10 < 0 && -Pow10 <= ExactPow10Max) return Whole * ExactPow10[-Pow10];
+    return ScaledFar(Pow10);
+  }
+
+ private:
+  static constexpr int TooLargeExp = 16000;
+  static constexpr Extended TooLarge = 0x1p16000L;
+
+  // Scales by an inexact power of ten. Splitting 10^-Pow10 into 2^-Pow10 (exact, kept
+  // apart as a binary exponent) and 5^-Pow10 (applied in steps that stay inside the format,
+  // renormalising after each) avoids a spurious overflow or underflow of any partial
+  // result; one step covers every scaling a text of sane length can ask for.
+  Extended ScaledFar(long long Pow10) const {
+    int WholeExp = 0;
+    Extended Fraction = std::frexp(Whole, &WholeExp);  // in [0.5, 1)
+    const long long BinaryExp = WholeExp + Shift;
+    // The value lies within a factor of 2 below 10^Magnitude, so far outside the format
+    // the answer is plain without scaling step by step.
+    const Extended Magnitude = BinaryExp * std::log10(2.0L) - Pow10;
+    if (Magnitude > 4940) return HUGE_VALL;
+    if (Magnitude < -4960) return 0;
+    constexpr long long FiveStep = 6000;  // 5^6000 is about 10^4194
+    long long FivesLeft = -Pow10;
+    long long TwoExp = BinaryExp - Pow10;
+    while (FivesLeft != 0) {
+      const long long Step = std::clamp(FivesLeft, -FiveStep, FiveStep);
+      const Extended Factor = std::pow(5.0L, static_cast<Extended>(Step > 0 ? Step : -Step));
+      Fraction = Step > 0 ? Fraction * Factor : Fraction / Factor;
+      int StepExp = 0;
+      Fraction = std::frexp(Fraction, &StepExp);
+      TwoExp += StepExp;
+      FivesLeft -= Step;
+    }
+    // The magnitude test bounds TwoExp to about +-16500.
+    return std::ldexp(Fraction, static_cast<int>(TwoExp));
+  }
+
+  Extended Whole = 0;
+  long long Shift = 0;
+};
+
+// Exponents are read up to this and no further: anything larger already leaves the format.
+constexpr long long ExponentCap = 1'000'000'000'000'000;
+
+class TNumberReader {
+ public:
+  TNumberReader(const std::string& S, char Sep) : FText(S), FSep(Sep) {}
+
+  Extended Read() {
+    SkipBlanks();
+    const bool Negative = At('-');
+    if (Negative || At('+')) ++FPos;
+    const long long Decimals = ReadMantissa();
+    const long long Exponent = ReadExponent();
+    SkipBlanks();
+    if (FPos != FText.size()) ThrowNotANumber();
+    const Extended Value = FDigits.Scaled(Decimals - Exponent);
+    if (std::isinf(Value)) ThrowNotANumber();
+    return Negative ? -Value : Value;
+  }
+
+ private:
+  bool At(char C) const { return FPos < FText.size() && FText[FPos] == C; }
+  bool AtDigit() const { return FPos < FText.size() && IsDigit(FText[FPos]); }
+  int TakeDigit() { return FText[FPos++] - '0'; }
+
+  void SkipBlanks() {
+    while (At(' ')) ++FPos;
+  }
+
+  // Digits with at most one separator; gives the count of digits after the separator.
+  long long ReadMantissa() {
+    bool Seen = false;
+    for (; AtDigit(); Seen = true) FDigits.Add(TakeDigit());
+    long long Decimals = 0;
+    if (At(FSep)) {
+      ++FPos;
+      Seen = true;
+      for (; AtDigit(); ++Decimals) FDigits.Add(TakeDigit());
+    }
+    if (!Seen) ThrowNotANumber();
+    return Decimals;
+  }
+
+  // E or e, an optional sign and digits that may be missing; no exponent reads as 0.
+  long long ReadExponent() {
+    if (!At('E') && !At('e')) return 0;
+    ++FPos;
+    const bool Negative = At('-');
+    if (Negative || At('+')) ++FPos;
+    long long Exponent = 0;
+    while (AtDigit()) Exponent = std::min(Exponent * 10 + TakeDigit(), ExponentCap);
+    return Negative ? -Exponent : Exponent;
+  }
+
+  const std::string& FText;
+  const char FSep;
+  std::string::size_type FPos = 0;
+  TDigits FDigits;
+};
+
+// V's magnitude as 0.d1d2..dn * 10^Exponent with n <= 15 and no trailing zero: first to
+// 18 significant digits, then to 15, a 16th digit of 5 or more rounding up.
+struct TDecimal {
+  std::string Digits;
+  int Exponent = 0;
+};
+
+TDecimal RoundedDecimal(Extended Magnitude) {
+  constexpr std::string::size_type Kept = 15;
+  char Buf[64];
+  std::snprintf(Buf, sizeof Buf, "%.17Le", Magnitude);  // glibc rounds this correctly
+  TDecimal Result;
+  // The point printf writes depends on the C locale, so pick the digits out around it.
+  const char* P = Buf;
+  for (; *P != 'e'; ++P) {
+    if (IsDigit(*P)) Result.Digits += *P;
+  }
+  Result.Exponent = std::atoi(P + 1) + 1;
+  const bool Up = Result.Digits[Kept] >= '5';
+  Result.Digits.resize(Kept);
+  if (Up) {
+    auto Pos = Kept;
+    while (Pos > 0 && Result.Digits[Pos - 1] == '9') Result.Digits[--Pos] = '0';
+    if (Pos > 0) {
+      ++Result.Digits[Pos - 1];
+    } else {
+      Result.Digits.insert(0, 1, '1');  // 999..9 rounds to 1000..0
+      Result.Digits.pop_back();
+      ++Result.Exponent;
+    }
+  }
+  Result.Digits.erase(Result.Digits.find_last_not_of('0') + 1);
+  return Result;
+}
+
+std::string FixedText(const TDecimal& D, char Sep) {
+  if (D.Exponent <= 0) return "0" + std::string(1, Sep) + std::string(-D.Exponent, '0') + D.Digits;
+  const auto Whole = static_cast<std::string::size_type>(D.Exponent);
+  if (D.Digits.size() <= Whole) return D.Digits + std::string(Whole - D.Digits.size(), '0');
+  return D.Digits.substr(0, Whole) + Sep + D.Digits.substr(Whole);
+}
+
+std::string ScientificText(const TDecimal& D, char Sep) {
+  std::string Text(1, D.Digits[0]);
+  if (D.Digits.size() > 1) Text += Sep + D.Digits.substr(1);
+  return Text + "E" + std::to_string(D.Exponent - 1);
+}
+
+}  // namespace
+
+char DecSep() {
+  if (DecSepOverride() != 0) return DecSepOverride();
+  if (DecSepSource()) return DecSepSource()();
+  return std::localeconv()->decimal_point[0];
+}
+
+void SetDecSepSource(std::function<char()> Source) {
+  DecSepSource() = std::move(Source);
+}
+
+void SetDecSepOverride(char Sep) {
+  DecSepOverride() = Sep;
+}
+
+Extended StrToFloat(const std::string& S) {
+  TFloatEnvironment Environment;
+  return TNumberReader(S, DecSep()).Read();
+}
+
+std::string FloatToStr(Extended V) {
+  if (std::isnan(V)) return "NAN";
+  const std::string Sign = std::signbit(V) ? "-" : "";
+  if (std::isinf(V)) return Sign + "INF";
+  if (std::fabs(V) < std::numeric_limits<Extended>::min()) return "0";
+  TFloatEnvironment Environment;
+  const TDecimal D = RoundedDecimal(std::fabs(V));
+  const char Sep = DecSep();
+  return Sign + (D.Exponent >= -3 && D.Exponent <= 15 ? FixedText(D, Sep) : ScientificText(D, Sep));
+}
+
+Extended Power(Extended Base, Extended Exponent) {
+  const Extended Log = std::log(Base);
+  const Extended Product = Exponent * Log;
+  return std::exp(Product);
+}

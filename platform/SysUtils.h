@@ -31,11 +31,14 @@ void SetDecSepOverride(char Sep);
 // digits with at most one separator (a separator alone reads as 0), an optional
 // exponent (E or e, optional sign, digits that may be missing), trailing blanks, and
 // nothing else. Throws EConvertError for anything else and for a value too large for
-// Extended. Leaves no floating-point exception flag set.
+// Extended; a value too small reads as 0. Any length is read in linear time. Leaves no
+// floating-point exception flag set.
 Extended StrToFloat(const std::string& S);
 
 // Writes V in the general format with 15 significant digits and DecSep: fixed
-// notation for 0.0001 <= |V| < 1e15 after rounding, else d,dddE±x; zero gives "0".
+// notation for 0.0001 <= |V| < 1e15 after rounding, else d,dddEx with no plus sign
+// ("1E-5", "1,5E20"). Zero and values below the normal range give "0"; infinities and
+// NaN give "INF", "-INF" and "NAN". Leaves no floating-point exception flag set.
 std::string FloatToStr(Extended V);
 
 // Base raised to Exponent as e^(Exponent * ln Base), each step in Extended.
