@@ -15,7 +15,7 @@
 template <class TBase>
 class TMemTextBox : public TBase {
  public:
-  explicit TMemTextBox(const TControlTemplate& Template = {}) : Template(Template) {}
+  explicit TMemTextBox(const TControlTemplate& ATemplate = {}) : Template(ATemplate) {}
 
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
@@ -70,7 +70,7 @@ extern template class TMemTextBox<TComboBox>;
 
 class TMemButton : public TButton {
  public:
-  explicit TMemButton(const TControlTemplate& Template = {}) : Template(Template) {}
+  explicit TMemButton(const TControlTemplate& ATemplate = {}) : Template(ATemplate) {}
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
   const TControlTemplate Template;
@@ -81,7 +81,7 @@ class TMemButton : public TButton {
 
 class TMemLabel : public TLabel {
  public:
-  explicit TMemLabel(const TControlTemplate& Template = {}) : Template(Template) {}
+  explicit TMemLabel(const TControlTemplate& ATemplate = {}) : Template(ATemplate) {}
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
   void SetFocusControl(TControl* Control) override { FocusControl = Control; }
@@ -94,7 +94,7 @@ class TMemLabel : public TLabel {
 
 class TMemGroupBox : public TGroupBox {
  public:
-  explicit TMemGroupBox(const TControlTemplate& Template = {}) : Template(Template) {}
+  explicit TMemGroupBox(const TControlTemplate& ATemplate = {}) : Template(ATemplate) {}
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
   const TControlTemplate Template;
@@ -105,7 +105,7 @@ class TMemGroupBox : public TGroupBox {
 
 class TMemFormWindow : public TFormWindow {
  public:
-  explicit TMemFormWindow(const TFormTemplate& Template) : Template(Template) {}
+  explicit TMemFormWindow(const TFormTemplate& ATemplate) : Template(ATemplate) {}
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
   void Show() override { Visible = true; }
