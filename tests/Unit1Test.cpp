@@ -123,7 +123,8 @@ TEST_F(VexaFormTest, TwentyNinesReadAsExactlyOne) {
 
 TEST_F(VexaFormTest, UnreadableUpperSpeedShowsDash) {
   Form.Edit1->OnChange = nullptr;
-  for (const std::string Text : {"abc", " ", "1,2,3", std::string("0,5\0", 4), "1E5000"}) {
+  const std::vector<std::string> Texts = {"abc", " ", "1,2,3", std::string("0,5\0", 4), "1E5000"};
+  for (const std::string& Text : Texts) {
     Form.Edit1->SetText(Text);
     Form.SetRelativty();
     EXPECT_EQ(Form.Edit2->Text(), "-") << "Edit1 '" << Text << "'";
