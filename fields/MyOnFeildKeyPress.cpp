@@ -47,9 +47,9 @@ std::string Copy(const std::string& S, int64_t Pos, int64_t Count) {
   return S.substr(static_cast<size_t>(First - 1), static_cast<size_t>(End - First));
 }
 
-// S from 1-based Pos to its end, cut like Copy.
+// S from 1-based Pos to its end; a Pos before the text gives all of it.
 std::string CopyFrom(const std::string& S, int64_t Pos) {
-  return Copy(S, Pos, Len(S));
+  return S.substr(static_cast<size_t>(std::clamp<int64_t>(Pos, 1, Len(S) + 1) - 1));
 }
 
 // One call of NumFeildKeyPress: the typed key, the field's limits and its snapshot.
