@@ -1,0 +1,401 @@
+#include "QtControls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "QtText.h"
+
+namespace {
+// The name of the widget property that keeps a control's TabOrder.
+constexpr const char* TabOrderProperty = "TabOrder";
+
+int Scaled(int Pixels, double Scale) {
+  return qRound(Pixels * Scale);
+}
+
+double ScreenScale(int PixelsPerInch) {
+  const QScreen* Screen = QGuiApplication::primaryScreen();
+  if (!Screen || PixelsPerInch <= 0) return 1.0;
+  return Screen->logicalDotsPerInch() / PixelsPerInch;
+}
+
+bool IsPrintable(char Key) {
+  return static_cast<unsigned char>(Key) >= 32;
+}
+
+template <class T>
+T& Alive(const QPointer<T>& Widget) {
+  if (!Widget) throw std::logic_error("the control's widget has been deleted");
+  return *Widget;
+}
+
+// The client area of a form: a top-level window with a dialog frame (a caption bar with
+// a close button only, fixed size). A plain QWidget, not a QDialog, so Esc leaves it open.
+class TQtFormWidget final : public QWidget {
+ public:
+  explicit TQtFormWidget(const TFormTemplate& Template)
+      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint),
+        Scale(ScreenScale(Template.PixelsPerInch)),
+        ShowHint(Template.ShowHint) {
+    setObjectName(QStringFromCp1251(Template.Name));
+    setWindowTitle(QStringFromCp1251(Template.Caption));
+    QFont Font(QStringFromCp1251(Template.FontName));
+    // Where the designed font is missing, a sans-serif one with Cyrillic stands in.
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPixelSize(Scaled(Template.FontHeight, Scale));
+    setFont(Font);
+    setFixedSize(Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale));
+    move(Scaled(Template.Left, Scale), Scaled(Template.Top, Scale));
+  }
+
+  const double Scale;
+  const bool ShowHint;
+};
+
+const TQtFormWidget& FormOf(const QWidget& Widget) {
+  return dynamic_cast<const TQtFormWidget&>(*Widget.window());
+}
+
+// What every control takes from its template row.
+void Place(QWidget& Widget, const TControlTemplate& Template) {
+  const TQtFormWidget& Form = FormOf(Widget);
+  Widget.setObjectName(QStringFromCp1251(Template.Name));
+  Widget.setGeometry(Scaled(Template.Left, Form.Scale), Scaled(Template.Top, Form.Scale),
+                     Scaled(Template.Width, Form.Scale), Scaled(Template.Height, Form.Scale));
+  if (Form.ShowHint) Widget.setToolTip(QStringFromCp1251(Template.Hint));
+  if (Template.HandPointCursor) Widget.setCursor(Qt::PointingHandCursor);
+  if (Template.TabOrder < 0) Widget.setFocusPolicy(Qt::NoFocus);
+  Widget.setProperty(TabOrderProperty, Template.TabOrder);
+  Widget.show();
+}
+
+// Appends Parent's controls in tab order: its children by TabOrder, each container's
+// own controls in the container's place.
+void CollectTabChain(const QWidget& Parent, std::vector<QWidget*>& Chain) {
+  std::vector<QWidget*> Controls;
+  for (QWidget* Child : Parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (Child->property(TabOrderProperty).isValid()) Controls.push_back(Child);
+  }
+  std::stable_sort(Controls.begin(), Controls.end(), [](const QWidget* A, const QWidget* B) {
+    return A->property(TabOrderProperty).toInt() < B->property(TabOrderProperty).toInt();
+  });
+  for (QWidget* Control : Controls) {
+    if (Control->focusPolicy() & Qt::TabFocus) Chain.push_back(Control);
+    CollectTabChain(*Control, Chain);
+  }
+}
+
+// Any of LF, CR, CR LF and LF CR becomes one LF.
+std::string WithLfBreaks(const std::string& Text) {
+  std::string Result;
+  Result.reserve(Text.size());
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const char Ch = Text[I];
+    if (Ch != '\n' && Ch != '\r') {
+      Result += Ch;
+      continue;
+    }
+    Result += '\n';
+    const char Next = I + 1 < Text.size() ? Text[I + 1] : '\0';
+    if ((Next == '\n' || Next == '\r') && Next != Ch) ++I;
+  }
+  return Result;
+}
+
+// The characters a key event types, as the original platform derives them: Ctrl with
+// @, A to Z, [, \, ], ^ or _ types that key's control character (Ctrl+Z is 26, whatever
+// text the platform plugin attached); any other Ctrl, Alt or Meta chord types nothing.
+// DEL, the Delete key's text on X11, is a key, not a typed character.
+QString TypedUnits(const QKeyEvent& Event) {
+  const Qt::KeyboardModifiers Chord =
+      Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (Chord == Qt::ControlModifier) {
+    const int Key = Event.key();
+    if (Key >= Qt::Key_At && Key <= Qt::Key_Underscore) return QString(QChar(Key - Qt::Key_At));
+    return {};
+  }
+  if (Chord != Qt::NoModifier) return {};
+  QString Units = Event.text();
+  Units.remove(QChar(0x7F));
+  return Units;
+}
+
+// The line edit of edit boxes and combo boxes: typed characters pass the box's
+// OnKeyPress before they reach the text.
+class TQtLineEdit final : public QLineEdit {
+ public:
+  explicit TQtLineEdit(QWidget* Parent) : QLineEdit(Parent) {
+    // The box has no length limit of its own.
+    setMaxLength(std::numeric_limits<int>::max());
+  }
+
+  void SetBox(TCustomTextBox* Box) { FBox = Box; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* Event) override {
+    const QString Units = TypedUnits(*Event);
+    if (!Filtered() || Units.isEmpty()) {
+      QLineEdit::keyPressEvent(Event);
+      return;
+    }
+    Event->accept();
+    if (Type(Units)) QLineEdit::keyPressEvent(Event);
+  }
+
+  void inputMethodEvent(QInputMethodEvent* Event) override {
+    if (!Filtered() || Event->commitString().isEmpty()) {
+      QLineEdit::inputMethodEvent(Event);
+      return;
+    }
+    // The line edit takes the replacement and the new preedit text; the committed
+    // characters are typed at the caret like keys.
+    QInputMethodEvent Rest(Event->preeditString(), Event->attributes());
+    Rest.setCommitString(QString(), Event->replacementStart(), Event->replacementLength());
+    QLineEdit::inputMethodEvent(&Rest);
+    Type(Event->commitString());
+    Event->accept();
+  }
+
+ private:
+  bool Filtered() const { return FBox && FBox->OnKeyPress && !isReadOnly(); }
+
+  // Each code unit to OnKeyPress, then what it left inserted: the typed unit itself
+  // when the key came back unchanged, so characters outside the code page survive.
+  // True when Units is one control character that OnKeyPress let through: the line
+  // edit's own handling of the key is then due.
+  bool Type(const QString& Units) {
+    bool ControlLetThrough = false;
+    for (const QChar Unit : Units) {
+      const char Typed = Cp1251FromQChar(Unit);
+      char Key = Typed;
+      // A handler may drop itself half-way through a string of characters.
+      if (FBox->OnKeyPress) FBox->OnKeyPress(FBox, Key);
+      if (IsPrintable(Key)) {
+        insert(QString(Key == Typed ? Unit : QCharFromCp1251(Key)));
+      } else {
+        ControlLetThrough = Key != 0 && Units.size() == 1;
+      }
+    }
+    return ControlLetThrough;
+  }
+
+  TCustomTextBox* FBox = nullptr;
+};
+
+class TQtWidgetHolder {
+ public:
+  virtual ~TQtWidgetHolder() = default;
+  virtual QWidget* HeldWidget() const = 0;
+};
+
+// A control of kind TBase that wraps a widget of type TWidget. Destroying the control
+// deletes the widget, unless Qt has deleted it already.
+template <class TBase, class TWidget>
+class TQtControl : public TBase, public TQtWidgetHolder {
+ public:
+  explicit TQtControl(TWidget* Widget) : FWidget(Widget) {}
+  ~TQtControl() override {
+    // Nothing the widget emits while it dies may reach this half-destroyed control.
+    for (const QMetaObject::Connection& Connection : FConnections) QObject::disconnect(Connection);
+    delete FWidget.data();
+  }
+
+  // The control's own flag, not whether a disabled parent greys it out.
+  bool Enabled() const override { return !Widget().testAttribute(Qt::WA_ForceDisabled); }
+  void SetEnabled(bool Value) override { Widget().setEnabled(Value); }
+  QWidget* HeldWidget() const override { return FWidget; }
+
+ protected:
+  TWidget& Widget() const { return Alive(FWidget); }
+
+  template <class TSender, class TSignal, class TSlot>
+  void Connect(TSender* Sender, TSignal Signal, TSlot Slot) {
+    FConnections.push_back(QObject::connect(Sender, Signal, Sender, Slot));
+  }
+
+ private:
+  QPointer<TWidget> FWidget;
+  std::vector<QMetaObject::Connection> FConnections;
+};
+
+class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
+ public:
+  using TQtControl::TQtControl;
+
+  void Show() override {
+    std::vector<QWidget*> Chain;
+    CollectTabChain(Widget(), Chain);
+    for (std::size_t I = 1; I < Chain.size(); ++I) QWidget::setTabOrder(Chain[I - 1], Chain[I]);
+    // The first control in tab order has the focus when the window first activates.
+    if (!Widget().focusWidget()) {
+      const auto First = std::find_if(Chain.begin(), Chain.end(),
+                                      [](const QWidget* Control) { return Control->isEnabled(); });
+      if (First != Chain.end()) (*First)->setFocus();
+    }
+    Widget().show();
+  }
+
+  void Close() override { Widget().close(); }
+};
+
+using TQtGroupBox = TQtControl<TGroupBox, QGroupBox>;
+
+class TQtLabel final : public TQtControl<TLabel, QLabel> {
+ public:
+  using TQtControl::TQtControl;
+  void SetFocusControl(TControl* Control) override {
+    Widget().setBuddy(Control ? QtWidget(*Control) : nullptr);
+  }
+};
+
+class TQtButton final : public TQtControl<TButton, QPushButton> {
+ public:
+  explicit TQtButton(QPushButton* Button) : TQtControl(Button) {
+    Connect(Button, &QPushButton::clicked, [this] { Click(); });
+  }
+};
+
+// A box whose text lives in Line: the box's own widget for an edit box, the edit part
+// of a combo box. Changed is the widget's signal that the text changed.
+template <class TBase, class TWidget>
+class TQtTextBox final : public TQtControl<TBase, TWidget> {
+ public:
+  template <class TSignal>
+  TQtTextBox(TWidget* Widget, TQtLineEdit* Line, TSignal Changed)
+      : TQtControl<TBase, TWidget>(Widget), FLine(Line) {
+    Line->SetBox(this);
+    this->Connect(Widget, Changed, [this] { this->Change(); });
+  }
+
+  std::string Text() const override { return Cp1251FromQString(Line().text()); }
+  // QLineEdit::setText signals a change only when the text differs.
+  void SetText(const std::string& Value) override { Line().setText(QStringFromCp1251(Value)); }
+  std::string SelText() const override { return Cp1251FromQString(Line().selectedText()); }
+  int SelStart() const override {
+    return Line().hasSelectedText() ? Line().selectionStart() : Line().cursorPosition();
+  }
+  int SelLength() const override { return Line().selectionLength(); }
+  void SetSelStart(int Value) override { Line().setCursorPosition(std::clamp(Value, 0, Length())); }
+  void SetSelLength(int Value) override {
+    const int Start = SelStart();
+    Line().setSelection(Start, std::clamp(Value, 0, Length() - Start));
+  }
+  void SelectAll() override { Line().selectAll(); }
+  // One undo() reverts insert(), also over a selection and with an empty Value.
+  void ReplaceSelUndoable(const std::string& Value) override {
+    Line().insert(QStringFromCp1251(Value));
+  }
+  void ClearUndo() override {
+    // setText of the same text empties the undo history and signals no change, but it
+    // drops the selection and moves the caret to the end: put them back, caret side too.
+    const int Caret = Line().cursorPosition();
+    const int Start = SelStart();
+    const int Count = SelLength();
+    Line().setText(Line().text());
+    if (Count == 0) {
+      Line().setCursorPosition(Caret);
+    } else if (Caret == Start) {
+      Line().setSelection(Start + Count, -Count);
+    } else {
+      Line().setSelection(Start, Count);
+    }
+  }
+
+ private:
+  TQtLineEdit& Line() const { return Alive(FLine); }
+  int Length() const { return static_cast<int>(Line().text().size()); }
+
+  QPointer<TQtLineEdit> FLine;
+};
+
+QWidget& WidgetOf(TWinControl& Parent) {
+  QWidget* Widget = QtWidget(Parent);
+  if (!Widget) throw std::invalid_argument("the parent control has no Qt widget");
+  return *Widget;
+}
+
+template <class TWidget>
+TWidget* NewPlaced(TWinControl& Parent, const TControlTemplate& Template) {
+  auto* Widget = new TWidget(&WidgetOf(Parent));
+  Place(*Widget, Template);
+  return Widget;
+}
+}  // namespace
+
+QWidget* QtWidget(const TObject& Control) {
+  const auto* Holder = dynamic_cast<const TQtWidgetHolder*>(&Control);
+  return Holder ? Holder->HeldWidget() : nullptr;
+}
+
+std::unique_ptr<TFormWindow> TQtWidgetSet::NewFormWindow(const TFormTemplate& Template) {
+  return std::make_unique<TQtFormWindow>(new TQtFormWidget(Template));
+}
+
+std::unique_ptr<TGroupBox> TQtWidgetSet::NewGroupBox(TWinControl& Parent,
+                                                     const TControlTemplate& Template) {
+  auto* Box = NewPlaced<QGroupBox>(Parent, Template);
+  Box->setTitle(QStringFromCp1251(Template.Caption));
+  return std::make_unique<TQtGroupBox>(Box);
+}
+
+std::unique_ptr<TLabel> TQtWidgetSet::NewLabel(TWinControl& Parent,
+                                               const TControlTemplate& Template) {
+  auto* Label = NewPlaced<QLabel>(Parent, Template);
+  Label->setText(QStringFromCp1251(Template.Caption));
+  // Sized by its text, as the template's sizes were measured at design.
+  Label->adjustSize();
+  return std::make_unique<TQtLabel>(Label);
+}
+
+std::unique_ptr<TEdit> TQtWidgetSet::NewEdit(TWinControl& Parent,
+                                             const TControlTemplate& Template) {
+  auto* Line = NewPlaced<TQtLineEdit>(Parent, Template);
+  Line->setReadOnly(Template.ReadOnly);
+  return std::make_unique<TQtTextBox<TEdit, TQtLineEdit>>(Line, Line, &QLineEdit::textChanged);
+}
+
+std::unique_ptr<TComboBox> TQtWidgetSet::NewComboBox(TWinControl& Parent,
+                                                     const TControlTemplate& Template) {
+  auto* Combo = NewPlaced<QComboBox>(Parent, Template);
+  auto* Line = new TQtLineEdit(Combo);
+  Combo->setLineEdit(Line);
+  Line->setReadOnly(Template.ReadOnly);
+  // Enter leaves the list alone, as the original combo box does.
+  Combo->setInsertPolicy(QComboBox::NoInsert);
+  return std::make_unique<TQtTextBox<TComboBox, QComboBox>>(Combo, Line,
+                                                            &QComboBox::editTextChanged);
+}
+
+std::unique_ptr<TButton> TQtWidgetSet::NewButton(TWinControl& Parent,
+                                                 const TControlTemplate& Template) {
+  auto* Button = NewPlaced<QPushButton>(Parent, Template);
+  Button->setText(QStringFromCp1251(Template.Caption));
+  // Enter in an edit box must not click a button.
+  Button->setAutoDefault(false);
+  Button->setDefault(false);
+  return std::make_unique<TQtButton>(Button);
+}
+
+void TQtWidgetSet::ShowInformation(const std::string& Text) {
+  QMessageBox Box(QMessageBox::Information, QStringLiteral("Информация"),
+                  QStringFromCp1251(WithLfBreaks(Text)), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  Box.setTextFormat(Qt::PlainText);
+  Box.exec();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The calculator's controls on Qt 6 Widgets.
+//
+// A form window is a top-level QWidget with a dialog frame; an edit box is a QLineEdit,
+// a combo box an editable QComboBox with the same line edit inside. Every geometry of
+// a template is scaled by the screen's logical density over the template's.
+//
+// How an edit flows on a text box: a key event's characters go one by one, as code
+// page 1251 bytes, to OnKeyPress before the line edit sees them; what the handler
+// leaves is inserted as one undoable step. Every change of the text, whatever made it
+// (typing, paste, undo, drag and drop, SetText), ends in the line edit's one change
+// signal, which raises OnChange once, synchronously.
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "platform/Controls.h"
+
+class TQtWidgetSet : public TWidgetSet {
+ public:
+  std::unique_ptr<TFormWindow> NewFormWindow(const TFormTemplate& Template) override;
+  // Controls need a Parent made by this widget set; any other throws std::invalid_argument.
+  std::unique_ptr<TGroupBox> NewGroupBox(TWinControl& Parent,
+                                         const TControlTemplate& Template) override;
+  std::unique_ptr<TLabel> NewLabel(TWinControl& Parent, const TControlTemplate& Template) override;
+  std::unique_ptr<TEdit> NewEdit(TWinControl& Parent, const TControlTemplate& Template) override;
+  std::unique_ptr<TComboBox> NewComboBox(TWinControl& Parent,
+                                         const TControlTemplate& Template) override;
+  std::unique_ptr<TButton> NewButton(TWinControl& Parent,
+                                     const TControlTemplate& Template) override;
+  // A modal message box over the active window, titled "Информация", with the
+  // information icon and one OK button. Text is shown as plain text; each of LF, CR,
+  // CR LF and LF CR is one line break.
+  void ShowInformation(const std::string& Text) override;
+};
+
+// The widget behind a control or form window made by TQtWidgetSet: the QLineEdit of an
+// edit box, the QComboBox of a combo box. nullptr for any other object, and once Qt has
+// deleted the widget. Operations on such a control throw std::logic_error; destroying
+// it is safe.
+QWidget* QtWidget(const TObject& Control);
+
+// The widget on Form's window whose template Name is Name, or nullptr.
+template <class T = QWidget>
+T* QtChild(const TForm& Form, const std::string& Name) {
+  QWidget* Window = QtWidget(Form.Window());
+  return Window ? Window->findChild<T*>(QString::fromStdString(Name)) : nullptr;
+}
