@@ -1,0 +1,309 @@
+// The real window on Qt, driven with real key events and mouse clicks.
+
+#include <signal.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/Unit1.h"
+#include "platform/SysUtils.h"
+#include "platform/WinApi.h"
+#include "platform/qt/QtControls.h"
+
+namespace {
+
+// Types each character as the keyboard would deliver it: a key press carrying the
+// character's text, then the release. Works for Cyrillic characters too, which
+// QTest::keyClicks cannot send.
+void TypeChars(QWidget* Widget, const QString& Chars) {
+  for (const QChar Char : Chars) {
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Char));
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Char));
+    QApplication::sendEvent(Widget, &Press);
+    QApplication::sendEvent(Widget, &Release);
+  }
+}
+
+// True once the process has a handler for Signal in place (Linux /proc).
+bool CatchesSignal(qint64 Pid, int Signal) {
+  QFile Status(QStringLiteral("/proc/%1/status").arg(Pid));
+  if (!Status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& Line : Status.readAll().split('\n')) {
+    if (Line.startsWith("SigCgt:")) {
+      const qulonglong Mask = Line.mid(7).trimmed().toULongLong(nullptr, 16);
+      return (Mask >> (Signal - 1)) & 1;
+    }
+  }
+  return false;
+}
+
+QProcessEnvironment ProgramEnvironment() {
+  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+  Environment.insert("QT_QPA_PLATFORM", "offscreen");
+  return Environment;
+}
+
+}  // namespace
+
+class VexaFormGuiTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QLineEdit* Line(TEdit* Edit) { return qobject_cast<QLineEdit*>(QtWidget(*Edit)); }
+  QPushButton* Push(TButton* Button) { return qobject_cast<QPushButton*>(QtWidget(*Button)); }
+  void Click(TButton* Button) { QTest::mouseClick(Push(Button), Qt::LeftButton); }
+  void TypeInto(TEdit* Edit, const QString& Chars) {
+    Line(Edit)->setFocus();
+    TypeChars(Line(Edit), Chars);
+  }
+  void Press(TEdit* Edit, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+    QTest::keyClick(Line(Edit), Key, Modifiers);
+  }
+  void Paste(TEdit* Edit, const QString& Text) {
+    QApplication::clipboard()->setText(Text);
+    Line(Edit)->setFocus();
+    Press(Edit, Qt::Key_V, Qt::ControlModifier);
+  }
+  QString Text(TEdit* Edit) { return Line(Edit)->text(); }
+
+  std::unique_ptr<TQtWidgetSet> Widgets;
+  std::unique_ptr<TVexaForm> Form;
+
+ private Q_SLOTS:
+  void initTestCase() { SetDecSepOverride(','); }
+
+  void init() {
+    Widgets = std::make_unique<TQtWidgetSet>();
+    Form = std::make_unique<TVexaForm>(*Widgets);
+    VexaForm = Form.get();
+    Form->Start();
+    Form->Show();
+    QWidget* Window = QtWidget(Form->Window());
+    Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Window));
+  }
+
+  void cleanup() {
+    VexaForm = nullptr;
+    Form.reset();
+    Widgets.reset();
+  }
+
+  void startsEmptyWithButtonsDisabledAndFocusInTheUpperSpeed() {
+    for (TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
+      QCOMPARE(Text(Edit), QString());
+    }
+    QVERIFY(!Push(Form->Button1)->isEnabled());
+    QVERIFY(!Push(Form->Button2)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), Line(Form->Edit1));
+    QCOMPARE(QtWidget(Form->Window())->windowTitle(), QStringLiteral("Кварелон"));
+    QVERIFY(Line(Form->Edit2)->isReadOnly());
+  }
+
+  void tabOrderFollowsTheTemplate_data() {
+    QTest::addColumn<bool>("ButtonsUsable");
+    QTest::addColumn<QStringList>("Order");
+    QTest::newRow("disabled buttons are skipped")
+        << false << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Button3", "Button4", "Edit1"};
+    QTest::newRow("all usable") << true
+                                << QStringList{"Edit1",   "Edit2",   "Edit3",   "Edit4", "Button1",
+                                               "Button2", "Button3", "Button4", "Edit1"};
+  }
+  void tabOrderFollowsTheTemplate() {
+    QFETCH(bool, ButtonsUsable);
+    QFETCH(QStringList, Order);
+    if (ButtonsUsable) {
+      TypeInto(Form->Edit3, "0,5");
+      TypeInto(Form->Edit4, "0,5");
+    }
+    Line(Form->Edit1)->setFocus();
+    QStringList Seen{QApplication::focusWidget()->objectName()};
+    for (int I = 1; I < Order.size(); ++I) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      Seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(Seen, Order);
+  }
+
+  void typingASpeedShowsItsFactor_data() {
+    QTest::addColumn<QString>("Keys");
+    QTest::newRow("comma") << "0,9";
+    QTest::newRow("period") << "0.9";
+    QTest::newRow("Russian comma key") << "0б9";
+    QTest::newRow("Russian period key") << "0ю9";
+    QTest::newRow("shifted digit keys") << "0,(";
+  }
+  void typingASpeedShowsItsFactor() {
+    QFETCH(QString, Keys);
+    const long Beeps = BeepCount();
+    TypeInto(Form->Edit1, Keys);
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,9"));
+    QCOMPARE(Text(Form->Edit2), QStringLiteral("2,29415733870562"));
+    QCOMPARE(BeepCount(), Beeps);
+  }
+
+  void refusedKeysBeepAndInsertNothing() {
+    const long Beeps = BeepCount();
+    TypeInto(Form->Edit1, "a-Ж ");
+    QCOMPARE(Text(Form->Edit1), QString());
+    QCOMPARE(BeepCount() - Beeps, 4L);
+  }
+
+  void pastedJunkIsCleanedWithOneBeepAndNoUndo() {
+    const long Beeps = BeepCount();
+    Paste(Form->Edit1, "  0.9abc");
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,9"));
+    QCOMPARE(Text(Form->Edit2), QStringLiteral("2,29415733870562"));
+    QCOMPARE(BeepCount() - Beeps, 1L);
+    QVERIFY(!Line(Form->Edit1)->isUndoAvailable());
+    Press(Form->Edit1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,9"));
+  }
+
+  void buttonsFollowTheLowerSpeeds() {
+    TypeInto(Form->Edit3, "0,5");
+    QVERIFY(!Push(Form->Button1)->isEnabled());
+    TypeInto(Form->Edit4, "0,5");
+    QVERIFY(Push(Form->Button1)->isEnabled());
+    QVERIFY(Push(Form->Button2)->isEnabled());
+    Press(Form->Edit4, Qt::Key_Backspace);
+    QCOMPARE(Text(Form->Edit4), QStringLiteral("0,"));
+    QVERIFY(!Push(Form->Button1)->isEnabled());
+    QVERIFY(!Push(Form->Button2)->isEnabled());
+  }
+
+  void addsAndSubtractsThroughClicks_data() {
+    QTest::addColumn<QString>("Speed1");
+    QTest::addColumn<QString>("Speed2");
+    QTest::addColumn<bool>("Plus");
+    QTest::addColumn<QString>("Result");
+    QTest::addColumn<QString>("Factor");
+    QTest::addColumn<long>("Beeps");
+    QTest::newRow("0,5 + 0,5") << "0,5"
+                               << "0,5" << true << "0,8"
+                               << "1,66666666666667" << 0L;
+    QTest::newRow("0,5 - 0,5") << "0,5"
+                               << "0,5" << false << "0"
+                               << "-" << 0L;
+    QTest::newRow("0,9999999 + 0,9999999") << "0,9999999"
+                                           << "0,9999999" << true << "0,999999999999995"
+                                           << "9999984,84118307" << 0L;
+    QTest::newRow("0,3 - 0,5 loses its sign") << "0,3"
+                                              << "0,5" << false << "0,235294117647059"
+                                              << "1,02888680553696" << 1L;
+    QTest::newRow("0,00001 + 0,00001 loses its exponent") << "0,00001"
+                                                          << "0,00001" << true << "1,99999999985"
+                                                          << "-" << 1L;
+  }
+  void addsAndSubtractsThroughClicks() {
+    QFETCH(QString, Speed1);
+    QFETCH(QString, Speed2);
+    QFETCH(bool, Plus);
+    QFETCH(QString, Result);
+    QFETCH(QString, Factor);
+    QFETCH(long, Beeps);
+    TypeInto(Form->Edit3, Speed1);
+    TypeInto(Form->Edit4, Speed2);
+    const long Before = BeepCount();
+    Click(Plus ? Form->Button1 : Form->Button2);
+    QCOMPARE(Text(Form->Edit1), Result);
+    QCOMPARE(Text(Form->Edit2), Factor);
+    QCOMPARE(BeepCount() - Before, Beeps);
+  }
+
+  void aSeparatorTypedIntoANumberMovesAndOneUndoBringsItBack() {
+    TypeInto(Form->Edit1, "0,5");
+    const long Beeps = BeepCount();
+    TypeChars(Line(Form->Edit1), ",");
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("5,"));
+    QCOMPARE(Line(Form->Edit1)->cursorPosition(), 2);
+    QCOMPARE(Text(Form->Edit2), QStringLiteral("-"));
+    QCOMPARE(BeepCount(), Beeps);
+    Press(Form->Edit1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,5"));
+    QCOMPARE(Text(Form->Edit2), QStringLiteral("1,15470053837925"));
+  }
+
+  void clearEmptiesEverythingAndDisablesTheButtons() {
+    for (TEdit* Edit : {Form->Edit1, Form->Edit3, Form->Edit4}) TypeInto(Edit, "0,5");
+    QVERIFY(Push(Form->Button1)->isEnabled());
+    const long Beeps = BeepCount();
+    Click(Form->Button4);
+    for (TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
+      QCOMPARE(Text(Edit), QString());
+    }
+    QVERIFY(!Push(Form->Button1)->isEnabled());
+    QVERIFY(!Push(Form->Button2)->isEnabled());
+    QCOMPARE(BeepCount(), Beeps);
+  }
+
+  void aboutShowsTheThreeParagraphs() {
+    QString Shown;
+    QString Title;
+    QTimer Poll;
+    connect(&Poll, &QTimer::timeout, this, [&] {
+      if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Shown = Box->text();
+        Title = Box->windowTitle();
+        Box->button(QMessageBox::Ok)->click();
+      }
+    });
+    Poll.start(10);
+    Click(Form->Button3);
+    QCOMPARE(Shown,
+             QStringLiteral(
+                 "Эта программа помогает посчитать коэффициент замедления времени, увеличения "
+                 "массы, сжатия расстояний для субсветовых скоростей. И так же помогает "
+                 "посчитать сумму или разность двух субсветовых скоростей (результат выводится "
+                 "в левом верхнем поле).\n\nСкорости должны указываться в виде дробного числа "
+                 "больше нуля но меньше 1, например \"0,75\", \"0,3\".\n\nСайт программы: ") +
+                 QString::fromStdString(SiteAddress) + ".");
+    QCOMPARE(Title, QStringLiteral("Информация"));
+  }
+
+  void endsWithExitCodeZeroOnSignals_data() {
+    QTest::addColumn<int>("Signal");
+    QTest::newRow("SIGTERM") << int{SIGTERM};
+    QTest::newRow("SIGHUP") << int{SIGHUP};
+    QTest::newRow("SIGINT") << int{SIGINT};
+  }
+  void endsWithExitCodeZeroOnSignals() {
+    QFETCH(int, Signal);
+    QProcess Program;
+    Program.setProcessEnvironment(ProgramEnvironment());
+    Program.start(VEXA_PROGRAM, {});
+    QVERIFY(Program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(CatchesSignal(Program.processId(), Signal), 30000);
+    QCOMPARE(::kill(static_cast<pid_t>(Program.processId()), Signal), 0);
+    QVERIFY(Program.waitForFinished(30000));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.exitCode(), 0);
+  }
+
+  void withoutADisplaySaysSoInOneLine() {
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    for (const char* Name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      Environment.remove(Name);
+    }
+    QProcess Program;
+    Program.setProcessEnvironment(Environment);
+    Program.start(VEXA_PROGRAM, {});
+    QVERIFY(Program.waitForFinished(30000));
+    const QString Said = QString::fromUtf8(Program.readAllStandardError());
+    QCOMPARE(Said.count('\n'), 1);
+    QVERIFY2(Said.contains("Xvfb") || Said.contains("xvfb"), qPrintable(Said));
+    QVERIFY(Program.exitCode() != 0);
+  }
+};
+
+QTEST_MAIN(VexaFormGuiTest)
+#include "VexaFormGuiTest.moc"
