@@ -39,8 +39,8 @@ int64_t Len(const std::string& S) {
   return static_cast<int64_t>(S.size());
 }
 
-// Count characters of S from 1-based Pos, cut to what S holds: a snapshot may name
-// positions before or past its text, and they must give nothing rather than fail.
+// The characters at 1-based positions Pos to Pos + Count - 1 that S holds: a snapshot
+// may name positions before or past its text, and those give nothing rather than fail.
 std::string Copy(const std::string& S, int64_t Pos, int64_t Count) {
   const int64_t First = std::clamp<int64_t>(Pos, 1, Len(S) + 1);
   const int64_t End = std::clamp<int64_t>(Pos + Count, First, Len(S) + 1);
