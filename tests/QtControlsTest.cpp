@@ -1,0 +1,1142 @@
+// The Qt controls, driven with real key events on real line edits and combo boxes, and
+// the application object around them.
+
+#include <signal.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Cp1251.h"
+#include "platform/MemControls.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+
+namespace {
+TQtApplication* Application = nullptr;
+
+std::string Cp(const char* Utf8) {
+  return Cp1251FromQString(QString::fromUtf8(Utf8));
+}
+
+QByteArray Bytes(const std::string& Text) {
+  return QByteArray(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+std::string String(const QByteArray& Bytes) {
+  return std::string(Bytes.constData(), static_cast<std::size_t>(Bytes.size()));
+}
+
+TFormTemplate FormRow(bool ShowHint) {
+  return {.Name = "TestForm",
+          .Caption = Cp("Проба"),
+          .Left = 60,
+          .Top = 40,
+          .ClientWidth = 400,
+          .ClientHeight = 359,
+          .FontName = "MS Sans Serif",
+          .FontHeight = 13,
+          .PixelsPerInch = 120,
+          .ShowHint = ShowHint};
+}
+
+// Made in this order, so that the tab order (Button, Combo, Edit, ReadOnlyEdit) is not
+// the order of creation. Name, left, top, width, height, tab order, caption, hint,
+// read-only, hand-point cursor.
+const TControlTemplate GroupRow{"Group", 16, 16, 361, 240, 1, Cp("Группа полей"), "", false, false};
+const TControlTemplate LabelRow{"Label", 16,    24,   127, 16, -1, Cp("Скорость, в долях С"),
+                                "",      false, false};
+const TControlTemplate EditRow{"Edit", 16,   48, 153, 24, 1, "", Cp("Укажите скорость"),
+                               false,  false};
+const TControlTemplate ComboRow{"Combo", 192, 48, 153, 24, 0, "", "", false, false};
+const TControlTemplate ReadOnlyRow{"ReadOnlyEdit", 16, 96, 153, 24, 2, "", "", true, false};
+const TControlTemplate ButtonRow{
+    "Button", 248, 304, 129, 33, 0, Cp("О программе"), Cp("Показывает справку"), false, true};
+
+class TTestForm : public TForm {
+ public:
+  TTestForm(TWidgetSet& WidgetSet, bool ShowHint) : TForm(WidgetSet, FormRow(ShowHint)) {
+    Group = Own(Widgets().NewGroupBox(Window(), GroupRow));
+    Label = Own(Widgets().NewLabel(*Group, LabelRow));
+    Edit = Own(Widgets().NewEdit(*Group, EditRow));
+    Combo = Own(Widgets().NewComboBox(*Group, ComboRow));
+    ReadOnlyEdit = Own(Widgets().NewEdit(*Group, ReadOnlyRow));
+    Button = Own(Widgets().NewButton(Window(), ButtonRow));
+    Label->SetFocusControl(Edit);
+  }
+
+  TGroupBox* Group;
+  TLabel* Label;
+  TEdit* Edit;
+  TComboBox* Combo;
+  TEdit* ReadOnlyEdit;
+  TButton* Button;
+};
+
+enum TBoxKind { EditBox, ComboBox };
+
+// Adds one row for the edit box and one for the combo box, the box kind first.
+template <class... TValues>
+void BoxRows(const char* Case, const TValues&... Values) {
+  ((QTest::newRow(qPrintable(QStringLiteral("edit: %1").arg(Case))) << int(EditBox))
+   << ... << Values);
+  ((QTest::newRow(qPrintable(QStringLiteral("combo: %1").arg(Case))) << int(ComboBox))
+   << ... << Values);
+}
+
+// Types Chars one key event each, as the keyboard delivers characters QTest::keyClicks
+// cannot send (Cyrillic, emoji).
+void TypeChars(QWidget* Widget, const QString& Chars) {
+  QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key_unknown, Chars, Qt::NoModifier);
+}
+
+void CommitInput(QWidget* Widget, const QString& Commit) {
+  QInputMethodEvent Event;
+  Event.setCommitString(Commit);
+  QApplication::sendEvent(Widget, &Event);
+}
+
+// Runs Inspect on the message box that is about to open, then presses its OK button.
+// Inspect only records: the box must be answered whatever it finds.
+void AnswerMessageBox(std::function<void(const QMessageBox&)> Inspect) {
+  auto* Poll = new QTimer(qApp);
+  QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Inspect] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!Box) return;
+    Poll->deleteLater();
+    Poll->stop();
+    Inspect(*Box);
+    Box->button(QMessageBox::Ok)->click();
+  });
+  Poll->start(10);
+}
+
+// Puts the variables back as they were when it was made.
+class TEnvironmentGuard {
+ public:
+  explicit TEnvironmentGuard(std::vector<const char*> Names) {
+    for (const char* Name : Names) {
+      FSaved.push_back({Name, qEnvironmentVariableIsSet(Name), qgetenv(Name)});
+    }
+  }
+  ~TEnvironmentGuard() {
+    for (const TSaved& Saved : FSaved) {
+      if (Saved.Set) {
+        qputenv(Saved.Name, Saved.Value);
+      } else {
+        qunsetenv(Saved.Name);
+      }
+    }
+  }
+
+ private:
+  struct TSaved {
+    const char* Name;
+    bool Set;
+    QByteArray Value;
+  };
+  std::vector<TSaved> FSaved;
+};
+
+class TDefaultLocaleGuard {
+ public:
+  ~TDefaultLocaleGuard() { QLocale::setDefault(QLocale::system()); }
+};
+}  // namespace
+
+class TQtControlsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init();
+  void cleanup();
+
+  void cp1251TableIsTheCodePage();
+  void cp1251GivesNoByteForUnitsOutsideIt_data();
+  void cp1251GivesNoByteForUnitsOutsideIt();
+  void qtTextIsOneBytePerCodeUnit_data();
+  void qtTextIsOneBytePerCodeUnit();
+
+  void setTextRaisesChangeOnceOnlyWhenTextDiffers_data();
+  void setTextRaisesChangeOnceOnlyWhenTextDiffers();
+  void selectionReads_data();
+  void selectionReads();
+  void selectionWrites_data();
+  void selectionWrites();
+  void replaceSelUndoableIsUndoneByOneCtrlZ_data();
+  void replaceSelUndoableIsUndoneByOneCtrlZ();
+  void clearUndoLeavesNothingToUndoAndKeepsSelection_data();
+  void clearUndoLeavesNothingToUndoAndKeepsSelection();
+  void classNamesAreExact();
+
+  void typedCharacterReachesOnKeyPressAsItsByte_data();
+  void typedCharacterReachesOnKeyPressAsItsByte();
+  void keyLeftByOnKeyPressIsInserted_data();
+  void keyLeftByOnKeyPressIsInserted();
+  void controlCharacterPassesOnKeyPressThenTheLineEdit_data();
+  void controlCharacterPassesOnKeyPressThenTheLineEdit();
+  void keyWithoutCharacterSkipsOnKeyPress_data();
+  void keyWithoutCharacterSkipsOnKeyPress();
+  void inputMethodCommitPassesOnKeyPress_data();
+  void inputMethodCommitPassesOnKeyPress();
+  void readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly();
+  void pasteReachesOnChange_data();
+  void pasteReachesOnChange();
+  void pasteOutsideCodePageReadsAsNoCp1251Byte_data();
+  void pasteOutsideCodePageReadsAsNoCp1251Byte();
+
+  void formWindowFollowsTemplate();
+  void escapeLeavesFormOpen();
+  void controlsFollowTemplate_data();
+  void controlsFollowTemplate();
+  void hintsShowOnlyWithShowHint();
+  void labelSizesItselfAndNamesItsFocusControl();
+  void tabOrderFollowsTabOrderWithinParents();
+  void buttonClickRaisesOnClickUnlessDisabled();
+  void enabledIsTheControlsOwnFlag();
+  void controlAndWidgetDieInEitherOrder();
+  void parentFromAnotherWidgetSetIsRefused();
+  void showInformationShowsEachLineBreakOnce_data();
+  void showInformationShowsEachLineBreakOnce();
+
+  void qtGetsOnlyTheProgramName();
+  void canStartNeedsADisplay_data();
+  void canStartNeedsADisplay();
+  void localeDecSep_data();
+  void localeDecSep();
+  void decSepFollowsTheLocaleAtEveryCall();
+  void endSignalCallsHandlerFromEventLoop_data();
+  void endSignalCallsHandlerFromEventLoop();
+  void runEndsWithZeroWhenMainWindowCloses();
+
+ private:
+  TCustomTextBox& Box(int Kind) const;
+  QWidget* Widget(const TObject& Control) const;
+  QLineEdit* Line(int Kind) const;
+  QByteArrayList ChangeTexts() const;
+
+  std::unique_ptr<TTestForm> Form;
+  // What the boxes' handlers saw: each change's sender and text, each key's byte.
+  std::vector<const TObject*> ChangeSenders;
+  QByteArrayList Changes;
+  std::vector<const TObject*> KeySenders;
+  QByteArray Keys;
+  // Applied by every box's OnKeyPress after recording the key.
+  std::function<void(char&)> KeyRule;
+  std::vector<const TObject*> Clicks;
+};
+
+void TQtControlsTest::init() {
+  Form = std::make_unique<TTestForm>(Application->WidgetSet(), true);
+  for (TCustomTextBox* Each :
+       {static_cast<TCustomTextBox*>(Form->Edit), static_cast<TCustomTextBox*>(Form->Combo),
+        static_cast<TCustomTextBox*>(Form->ReadOnlyEdit)}) {
+    Each->OnChange = [this](TObject* Sender) {
+      ChangeSenders.push_back(Sender);
+      Changes.append(Bytes(dynamic_cast<TCustomTextBox&>(*Sender).Text()));
+    };
+    Each->OnKeyPress = [this](TObject* Sender, char& Key) {
+      KeySenders.push_back(Sender);
+      Keys.append(Key);
+      if (KeyRule) KeyRule(Key);
+    };
+  }
+  Form->Button->OnClick = [this](TObject* Sender) { Clicks.push_back(Sender); };
+  Form->Show();
+  QVERIFY(QTest::qWaitForWindowExposed(Widget(Form->Window())));
+}
+
+void TQtControlsTest::cleanup() {
+  Form.reset();
+  ChangeSenders.clear();
+  Changes.clear();
+  KeySenders.clear();
+  Keys.clear();
+  KeyRule = nullptr;
+  Clicks.clear();
+  Application->OnEndSession(nullptr);
+  QGuiApplication::clipboard()->clear();
+}
+
+TCustomTextBox& TQtControlsTest::Box(int Kind) const {
+  if (Kind == ComboBox) return *Form->Combo;
+  return *Form->Edit;
+}
+
+QWidget* TQtControlsTest::Widget(const TObject& Control) const {
+  return QtWidget(Control);
+}
+
+QLineEdit* TQtControlsTest::Line(int Kind) const {
+  QWidget* Held = QtWidget(Box(Kind));
+  if (auto* Combo = qobject_cast<QComboBox*>(Held)) return Combo->lineEdit();
+  return qobject_cast<QLineEdit*>(Held);
+}
+
+// Code page 1251
+
+void TQtControlsTest::cp1251TableIsTheCodePage() {
+  // Bytes 0x80 to 0xFF as the code page defines them; 0x98 is unassigned.
+  const QString Upper = QString::fromUtf8(
+      "ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\uFFFD™љ›њќћџ"
+      "\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї"
+      "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
+  QCOMPARE(Upper.size(), 128);
+  for (unsigned Byte = 0; Byte < 256; ++Byte) {
+    const char16_t Expected = Byte < 0x80 ? char16_t(Byte) : Upper[Byte - 0x80].unicode();
+    const auto Unit = Utf16FromCp1251(static_cast<unsigned char>(Byte));
+    QVERIFY2(Unit == Expected, qPrintable(QStringLiteral("byte 0x%1").arg(Byte, 0, 16)));
+    if (Byte != NoCp1251Byte) {
+      QVERIFY2(Cp1251FromUtf16(Unit) == Byte,
+               qPrintable(QStringLiteral("round trip of byte 0x%1").arg(Byte, 0, 16)));
+    }
+  }
+  QCOMPARE(Cp1251FromUtf16(Utf16FromCp1251(NoCp1251Byte)), NoCp1251Byte);
+}
+
+void TQtControlsTest::cp1251GivesNoByteForUnitsOutsideIt_data() {
+  QTest::addColumn<int>("unit");
+  QTest::newRow("a with diaeresis") << 0xE4;
+  QTest::newRow("lone high surrogate") << 0xD83D;
+  QTest::newRow("lone low surrogate") << 0xDE00;
+  QTest::newRow("C1 control U+0098") << 0x98;
+  QTest::newRow("replacement character") << 0xFFFD;
+  QTest::newRow("Greek Omega") << 0x3A9;
+  QTest::newRow("Arabic decimal separator") << 0x66B;
+  QTest::newRow("last unit") << 0xFFFF;
+}
+
+void TQtControlsTest::cp1251GivesNoByteForUnitsOutsideIt() {
+  QFETCH(int, unit);
+  QCOMPARE(Cp1251FromUtf16(static_cast<char16_t>(unit)), NoCp1251Byte);
+  // And no unit but the 255 of the table has a byte.
+  int WithByte = 0;
+  for (unsigned Unit = 0; Unit <= 0xFFFF; ++Unit) {
+    const unsigned char Byte = Cp1251FromUtf16(static_cast<char16_t>(Unit));
+    if (Byte == NoCp1251Byte) continue;
+    ++WithByte;
+    QCOMPARE(unsigned(Utf16FromCp1251(Byte)), Unit);
+  }
+  QCOMPARE(WithByte, 255);
+}
+
+void TQtControlsTest::qtTextIsOneBytePerCodeUnit_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("back");
+  QTest::newRow("number") << "0,75" << QByteArray("0,75") << "0,75";
+  QTest::newRow("Cyrillic") << QString::fromUtf8("Сб ё№") << QByteArray("\xD1\xE1 \xB8\xB9")
+                            << QString::fromUtf8("Сб ё№");
+  QTest::newRow("emoji is two units") << QString::fromUtf8("1😀2")
+                                      << QByteArray(
+                                             "1\x98\x98"
+                                             "2")
+                                      << QString::fromUtf8("1\uFFFD\uFFFD2");
+  QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "5"
+                                  << QByteArray(
+                                         "\x98"
+                                         "5")
+                                  << QString::fromUtf8("\uFFFD5");
+  QTest::newRow("a with diaeresis")
+      << QString::fromUtf8("ä") << QByteArray("\x98") << QString::fromUtf8("\uFFFD");
+  QTest::newRow("empty") << QString() << QByteArray() << QString();
+}
+
+void TQtControlsTest::qtTextIsOneBytePerCodeUnit() {
+  QFETCH(QString, text);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, back);
+  QCOMPARE(Bytes(Cp1251FromQString(text)), bytes);
+  QCOMPARE(QStringFromCp1251(String(bytes)), back);
+}
+
+// The change event
+
+void TQtControlsTest::setTextRaisesChangeOnceOnlyWhenTextDiffers_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QByteArray>("before");
+  QTest::addColumn<QByteArray>("after");
+  QTest::addColumn<int>("changes");
+  BoxRows("empty to number", QByteArray(), QByteArray("0,5"), 1);
+  BoxRows("number to empty", QByteArray("0,5"), QByteArray(), 1);
+  BoxRows("number to other", QByteArray("0,5"), QByteArray("0,75"), 1);
+  BoxRows("same number", QByteArray("0,5"), QByteArray("0,5"), 0);
+  BoxRows("empty to empty", QByteArray(), QByteArray(), 0);
+  BoxRows("Cyrillic", QByteArray(), QByteArray("\xE1\xE2"), 1);
+}
+
+void TQtControlsTest::setTextRaisesChangeOnceOnlyWhenTextDiffers() {
+  QFETCH(int, box);
+  QFETCH(QByteArray, before);
+  QFETCH(QByteArray, after);
+  QFETCH(int, changes);
+  Box(box).SetText(String(before));
+  Changes.clear();
+  ChangeSenders.clear();
+  Box(box).SetText(String(after));
+  // Counted before any event is processed: the change came inside the call.
+  QCOMPARE(Changes.size(), changes);
+  if (changes > 0) {
+    QCOMPARE(Changes.first(), after);
+    QCOMPARE(ChangeSenders.front(), &Box(box));
+  }
+  QCOMPARE(Bytes(Box(box).Text()), after);
+}
+
+// Selection and undo
+
+void TQtControlsTest::selectionReads_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<int>("selStart");
+  QTest::addColumn<int>("selLength");
+  QTest::addColumn<QByteArray>("selText");
+  // The user's selection is made on "12,5"; a negative length selects backwards.
+  BoxRows("caret after 12", 2, 0, 2, 0, QByteArray());
+  BoxRows("caret at start", 0, 0, 0, 0, QByteArray());
+  BoxRows("caret at end", 4, 0, 4, 0, QByteArray());
+  BoxRows(",5 selected", 2, 2, 2, 2, QByteArray(",5"));
+  BoxRows(",5 selected backwards", 4, -2, 2, 2, QByteArray(",5"));
+  BoxRows("all selected", 0, 4, 0, 4, QByteArray("12,5"));
+}
+
+void TQtControlsTest::selectionReads() {
+  QFETCH(int, box);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  QFETCH(int, selStart);
+  QFETCH(int, selLength);
+  QFETCH(QByteArray, selText);
+  Box(box).SetText("12,5");
+  if (length == 0) {
+    Line(box)->setCursorPosition(start);
+  } else {
+    Line(box)->setSelection(start, length);
+  }
+  QCOMPARE(Box(box).SelStart(), selStart);
+  QCOMPARE(Box(box).SelLength(), selLength);
+  QCOMPARE(Bytes(Box(box).SelText()), selText);
+}
+
+void TQtControlsTest::selectionWrites_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("setStart");
+  QTest::addColumn<int>("setLength");  // -1: SetSelLength is not called
+  QTest::addColumn<int>("selStart");
+  QTest::addColumn<int>("selLength");
+  QTest::addColumn<QByteArray>("selText");
+  // On "12,5" with everything selected.
+  BoxRows("start drops the selection", 1, -1, 1, 0, QByteArray());
+  BoxRows("start beyond the end", 10, -1, 4, 0, QByteArray());
+  BoxRows("start below 0", -3, -1, 0, 0, QByteArray());
+  BoxRows("start then length", 1, 2, 1, 2, QByteArray("2,"));
+  BoxRows("length beyond the end", 1, 99, 1, 3, QByteArray("2,5"));
+  BoxRows("length 0", 2, 0, 2, 0, QByteArray());
+  BoxRows("length from 0", 0, 4, 0, 4, QByteArray("12,5"));
+}
+
+void TQtControlsTest::selectionWrites() {
+  QFETCH(int, box);
+  QFETCH(int, setStart);
+  QFETCH(int, setLength);
+  QFETCH(int, selStart);
+  QFETCH(int, selLength);
+  QFETCH(QByteArray, selText);
+  TCustomTextBox& Subject = Box(box);
+  Subject.SetText("12,5");
+  Subject.SelectAll();
+  QCOMPARE(Subject.SelStart(), 0);
+  QCOMPARE(Subject.SelLength(), 4);
+  Changes.clear();
+  Subject.SetSelStart(setStart);
+  if (setLength >= 0) Subject.SetSelLength(setLength);
+  QCOMPARE(Subject.SelStart(), selStart);
+  QCOMPARE(Subject.SelLength(), selLength);
+  QCOMPARE(Bytes(Subject.SelText()), selText);
+  QCOMPARE(Changes.size(), 0);
+}
+
+void TQtControlsTest::replaceSelUndoableIsUndoneByOneCtrlZ_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QByteArray>("replacement");
+  QTest::addColumn<QByteArray>("after");
+  // What the keystroke filter does when it moves the separator: all, then the new text.
+  BoxRows("whole text", "0,5", 0, 3, QByteArray("5,"), QByteArray("5,"));
+  BoxRows("whole text by nothing", "0,5", 0, 3, QByteArray(), QByteArray());
+  BoxRows("part by nothing", "12,5", 1, 2, QByteArray(), QByteArray("15"));
+  BoxRows("one character", "12,5", 1, 1, QByteArray("7"), QByteArray("17,5"));
+  BoxRows("caret only", "12", 1, 0, QByteArray("9"), QByteArray("192"));
+  BoxRows("Cyrillic", "12", 0, 2, QByteArray("\xE1"), QByteArray("\xE1"));
+}
+
+void TQtControlsTest::replaceSelUndoableIsUndoneByOneCtrlZ() {
+  QFETCH(int, box);
+  QFETCH(QString, typed);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  QFETCH(QByteArray, replacement);
+  QFETCH(QByteArray, after);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), typed);
+  Subject.SetSelStart(start);
+  Subject.SetSelLength(length);
+  Changes.clear();
+  Subject.ReplaceSelUndoable(String(replacement));
+  QCOMPARE(Bytes(Subject.Text()), after);
+  QCOMPARE(Changes, QByteArrayList{after});
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Bytes(Subject.Text()), typed.toLatin1());
+}
+
+void TQtControlsTest::clearUndoLeavesNothingToUndoAndKeepsSelection_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("length");  // negative: the caret at the selection's start
+  BoxRows("caret in the middle", 2, 0);
+  BoxRows("caret at start", 0, 0);
+  BoxRows("selection, caret at its end", 1, 2);
+  BoxRows("selection, caret at its start", 3, -2);
+}
+
+void TQtControlsTest::clearUndoLeavesNothingToUndoAndKeepsSelection() {
+  QFETCH(int, box);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12,5");
+  Line(box)->setSelection(start, length);
+  const int SelStart = Subject.SelStart();
+  const int SelLength = Subject.SelLength();
+  const int Caret = Line(box)->cursorPosition();
+  Changes.clear();
+  Subject.ClearUndo();
+  QCOMPARE(Changes.size(), 0);
+  QCOMPARE(Subject.SelStart(), SelStart);
+  QCOMPARE(Subject.SelLength(), SelLength);
+  QCOMPARE(Line(box)->cursorPosition(), Caret);
+  QVERIFY(!Line(box)->isUndoAvailable());
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Bytes(Subject.Text()), QByteArray("12,5"));
+  QCOMPARE(Changes.size(), 0);
+}
+
+void TQtControlsTest::classNamesAreExact() {
+  const struct {
+    const TObject& Control;
+    const char* Name;
+  } Rows[] = {{*Form->Edit, "TEdit"},         {*Form->Combo, "TComboBox"},
+              {*Form->ReadOnlyEdit, "TEdit"}, {*Form->Button, "TButton"},
+              {*Form->Label, "TLabel"},       {*Form->Group, "TGroupBox"},
+              {Form->Window(), "TFormWindow"}};
+  for (const auto& Row : Rows) QCOMPARE(Bytes(Row.Control.ClassName()), QByteArray(Row.Name));
+}
+
+// The key path
+
+void TQtControlsTest::typedCharacterReachesOnKeyPressAsItsByte_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QByteArray>("keys");
+  BoxRows("digit", QString("7"), 0, QByteArray("7"));
+  BoxRows("Cyrillic b", QString::fromUtf8("б"), 0, QByteArray("\xE1"));
+  BoxRows("Cyrillic capital Yo", QString::fromUtf8("Ё"), int(Qt::ShiftModifier),
+          QByteArray("\xA8"));
+  BoxRows("numero sign", QString::fromUtf8("№"), 0, QByteArray("\xB9"));
+  BoxRows("a with diaeresis", QString::fromUtf8("ä"), 0, QByteArray("\x98"));
+  BoxRows("emoji, one unit at a time", QString::fromUtf8("😀"), 0, QByteArray("\x98\x98"));
+  // The line edit would insert a character typed with Alt: it is filtered like any other.
+  BoxRows("Alt+5", QString("5"), int(Qt::AltModifier), QByteArray("5"));
+  BoxRows("Alt+a", QString("a"), int(Qt::AltModifier), QByteArray("a"));
+}
+
+void TQtControlsTest::typedCharacterReachesOnKeyPressAsItsByte() {
+  QFETCH(int, box);
+  QFETCH(QString, typed);
+  QFETCH(int, modifiers);
+  QFETCH(QByteArray, keys);
+  QTest::sendKeyEvent(QTest::Click, Widget(Box(box)), Qt::Key_unknown, typed,
+                      Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(Keys, keys);
+  for (const TObject* Sender : KeySenders) QCOMPARE(Sender, &Box(box));
+  // A key left as it came inserts what was typed, even outside the code page.
+  QCOMPARE(Line(box)->text(), typed);
+}
+
+void TQtControlsTest::keyLeftByOnKeyPressIsInserted_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QByteArray>("before");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QByteArray>("after");
+  QTest::addColumn<QByteArrayList>("changes");
+  // The rule: "." becomes ",", "x" becomes code 0, "ю" becomes "б".
+  BoxRows("replaced key", QByteArray(), 0, 0, QString("0.5"), QByteArray("0,5"),
+          QByteArrayList{"0", "0,", "0,5"});
+  BoxRows("replaced key over a selection", QByteArray("123"), 1, 1, QString("."), QByteArray("1,3"),
+          QByteArrayList{"1,3"});
+  BoxRows("replaced by Cyrillic", QByteArray(), 0, 0, QString::fromUtf8("ю"), QByteArray("\xE1"),
+          QByteArrayList{"\xE1"});
+  BoxRows("code 0 inserts nothing", QByteArray("12"), 2, 0, QString("x"), QByteArray("12"),
+          QByteArrayList{});
+  BoxRows("code 0 keeps the selection", QByteArray("123"), 0, 3, QString("x"), QByteArray("123"),
+          QByteArrayList{});
+  BoxRows("each key its own change", QByteArray("1"), 1, 0, QString("2x3"), QByteArray("123"),
+          QByteArrayList{"12", "123"});
+}
+
+void TQtControlsTest::keyLeftByOnKeyPressIsInserted() {
+  QFETCH(int, box);
+  QFETCH(QByteArray, before);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  QFETCH(QString, typed);
+  QFETCH(QByteArray, after);
+  QFETCH(QByteArrayList, changes);
+  KeyRule = [](char& Key) {
+    if (Key == '.') Key = ',';
+    if (Key == 'x') Key = 0;
+    if (Key == '\xFE') Key = '\xE1';
+  };
+  TCustomTextBox& Subject = Box(box);
+  Subject.SetText(String(before));
+  Subject.SetSelStart(start);
+  Subject.SetSelLength(length);
+  Changes.clear();
+  for (const QChar Char : typed) TypeChars(Widget(Subject), Char);
+  QCOMPARE(Bytes(Subject.Text()), after);
+  QCOMPARE(Changes, changes);
+  if (changes.isEmpty()) QCOMPARE(Subject.SelLength(), length);
+}
+
+void TQtControlsTest::controlCharacterPassesOnKeyPressThenTheLineEdit_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("zeroed");
+  QTest::addColumn<QByteArray>("keys");
+  QTest::addColumn<QByteArray>("after");
+  QTest::addColumn<int>("selLength");
+  const int Ctrl = Qt::ControlModifier;
+  BoxRows("Backspace", QString("12"), int(Qt::Key_Backspace), 0, false, QByteArray("12\b"),
+          QByteArray("1"), 0);
+  BoxRows("Backspace zeroed", QString("12"), int(Qt::Key_Backspace), 0, true, QByteArray("12\b"),
+          QByteArray("12"), 0);
+  BoxRows("Ctrl+Z", QString("12"), int(Qt::Key_Z), Ctrl, false, QByteArray("12\x1A"), QByteArray(),
+          0);
+  BoxRows("Ctrl+Z zeroed", QString("12"), int(Qt::Key_Z), Ctrl, true, QByteArray("12\x1A"),
+          QByteArray("12"), 0);
+  BoxRows("Ctrl+Shift+Z after Ctrl+Z", QString("12"), int(Qt::Key_Z), Ctrl | int(Qt::ShiftModifier),
+          false, QByteArray("12\x1A\x1A"), QByteArray("12"), 0);
+  BoxRows("Ctrl+A", QString("12"), int(Qt::Key_A), Ctrl, false, QByteArray("12\x01"),
+          QByteArray("12"), 2);
+  BoxRows("Enter", QString("12"), int(Qt::Key_Return), 0, false, QByteArray("12\r"),
+          QByteArray("12"), 0);
+}
+
+void TQtControlsTest::controlCharacterPassesOnKeyPressThenTheLineEdit() {
+  QFETCH(int, box);
+  QFETCH(QString, typed);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, zeroed);
+  QFETCH(QByteArray, keys);
+  QFETCH(QByteArray, after);
+  QFETCH(int, selLength);
+  QWidget* Target = Widget(Box(box));
+  QTest::keyClicks(Target, typed);
+  const auto Modifiers = Qt::KeyboardModifiers(modifiers);
+  // Redo needs something undone first.
+  if (Modifiers & Qt::ShiftModifier) QTest::keyClick(Target, Qt::Key_Z, Qt::ControlModifier);
+  KeyRule = [zeroed](char& Key) {
+    if (zeroed) Key = 0;
+  };
+  QTest::keyClick(Target, Qt::Key(key), Modifiers);
+  QCOMPARE(Keys, keys);
+  QCOMPARE(Bytes(Box(box).Text()), after);
+  QCOMPARE(Box(box).SelLength(), selLength);
+}
+
+void TQtControlsTest::keyWithoutCharacterSkipsOnKeyPress_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QByteArray>("after");
+  QTest::addColumn<int>("caret");
+  // On "123" with the caret after "1".
+  BoxRows("Left", int(Qt::Key_Left), 0, QByteArray("123"), 0);
+  BoxRows("Right", int(Qt::Key_Right), 0, QByteArray("123"), 2);
+  BoxRows("Home", int(Qt::Key_Home), 0, QByteArray("123"), 0);
+  BoxRows("End", int(Qt::Key_End), 0, QByteArray("123"), 3);
+  BoxRows("Delete", int(Qt::Key_Delete), 0, QByteArray("13"), 1);
+  BoxRows("F2", int(Qt::Key_F2), 0, QByteArray("123"), 1);
+  BoxRows("Ctrl+5", int(Qt::Key_5), int(Qt::ControlModifier), QByteArray("123"), 1);
+}
+
+void TQtControlsTest::keyWithoutCharacterSkipsOnKeyPress() {
+  QFETCH(int, box);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QByteArray, after);
+  QFETCH(int, caret);
+  Box(box).SetText("123");
+  Box(box).SetSelStart(1);
+  QTest::keyClick(Widget(Box(box)), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(Keys, QByteArray());
+  QCOMPARE(Bytes(Box(box).Text()), after);
+  QCOMPARE(Box(box).SelStart(), caret);
+}
+
+void TQtControlsTest::inputMethodCommitPassesOnKeyPress_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("commit");
+  QTest::addColumn<QByteArray>("keys");
+  QTest::addColumn<QByteArray>("after");
+  // The rule zeroes "x".
+  BoxRows("Cyrillic and digit", QString::fromUtf8("б1"),
+          QByteArray("\xE1"
+                     "1"),
+          QByteArray("\xE1"
+                     "1"));
+  BoxRows("a zeroed unit", QString("1x2"), QByteArray("1x2"), QByteArray("12"));
+}
+
+void TQtControlsTest::inputMethodCommitPassesOnKeyPress() {
+  QFETCH(int, box);
+  QFETCH(QString, commit);
+  QFETCH(QByteArray, keys);
+  QFETCH(QByteArray, after);
+  KeyRule = [](char& Key) {
+    if (Key == 'x') Key = 0;
+  };
+  CommitInput(Widget(Box(box)), commit);
+  QCOMPARE(Keys, keys);
+  QCOMPARE(Bytes(Box(box).Text()), after);
+}
+
+void TQtControlsTest::readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly() {
+  QTest::keyClicks(Widget(*Form->ReadOnlyEdit), "12");
+  QCOMPARE(Keys, QByteArray());
+  QCOMPARE(Bytes(Form->ReadOnlyEdit->Text()), QByteArray());
+  Form->Edit->OnKeyPress = nullptr;
+  QTest::keyClicks(Widget(*Form->Edit), "1a");
+  QCOMPARE(Keys, QByteArray());
+  QCOMPARE(Bytes(Form->Edit->Text()), QByteArray("1a"));
+  QCOMPARE(Changes, (QByteArrayList{"1", "1a"}));
+}
+
+void TQtControlsTest::pasteReachesOnChange_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  BoxRows("Ctrl+V", int(Qt::Key_V), int(Qt::ControlModifier));
+  BoxRows("Shift+Insert", int(Qt::Key_Insert), int(Qt::ShiftModifier));
+}
+
+void TQtControlsTest::pasteReachesOnChange() {
+  QFETCH(int, box);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QGuiApplication::clipboard()->setText("0,75");
+  QTest::keyClick(Widget(Box(box)), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(Changes, QByteArrayList{"0,75"});
+  QCOMPARE(ChangeSenders.front(), &Box(box));
+}
+
+void TQtControlsTest::pasteOutsideCodePageReadsAsNoCp1251Byte_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QByteArray>("text");
+  BoxRows("emoji", QString::fromUtf8("1😀2"),
+          QByteArray("1\x98\x98"
+                     "2"));
+  BoxRows("lone surrogate", QString("1") + QChar(0xDC00) + "2",
+          QByteArray("1\x98"
+                     "2"));
+  BoxRows("a with diaeresis", QString::fromUtf8("1ä2"),
+          QByteArray("1\x98"
+                     "2"));
+}
+
+void TQtControlsTest::pasteOutsideCodePageReadsAsNoCp1251Byte() {
+  QFETCH(int, box);
+  QFETCH(QString, pasted);
+  QFETCH(QByteArray, text);
+  TCustomTextBox& Subject = Box(box);
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keyClick(Widget(Subject), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Changes, QByteArrayList{text});
+  // Positions count code units on both sides.
+  Subject.SetSelStart(1);
+  Subject.SetSelLength(static_cast<int>(text.size()) - 2);
+  QCOMPARE(Bytes(Subject.SelText()), text.mid(1, text.size() - 2));
+  Subject.ReplaceSelUndoable("5");
+  QCOMPARE(Bytes(Subject.Text()), QByteArray("152"));
+}
+
+// Form window and controls
+
+void TQtControlsTest::formWindowFollowsTemplate() {
+  QWidget* Window = Widget(Form->Window());
+  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
+  const TFormTemplate Row = FormRow(true);
+  QCOMPARE(Window->objectName(), QString("TestForm"));
+  QCOMPARE(Window->windowTitle(), QString::fromUtf8("Проба"));
+  QVERIFY(Window->isWindow());
+  QVERIFY(!qobject_cast<QDialog*>(Window));
+  const QSize Client(qRound(Row.ClientWidth * Scale), qRound(Row.ClientHeight * Scale));
+  QCOMPARE(Window->size(), Client);
+  QCOMPARE(Window->minimumSize(), Client);
+  QCOMPARE(Window->maximumSize(), Client);
+  QCOMPARE(Window->pos(), QPoint(qRound(Row.Left * Scale), qRound(Row.Top * Scale)));
+  const Qt::WindowFlags Flags = Window->windowFlags();
+  QVERIFY(Flags & Qt::WindowTitleHint);
+  QVERIFY(Flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(Flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(Window->font().pixelSize(), qRound(Row.FontHeight * Scale));
+  // Whatever font stands in for the designed one draws Cyrillic itself.
+  for (const QChar Letter : QString::fromUtf8("ЖжЁё№")) {
+    QVERIFY2(QFontMetrics(Window->font()).inFont(Letter), qPrintable(QString(Letter)));
+  }
+}
+
+void TQtControlsTest::escapeLeavesFormOpen() {
+  QWidget* Window = Widget(Form->Window());
+  QTest::keyClick(Widget(*Form->Edit), Qt::Key_Escape);
+  QTest::keyClick(Window, Qt::Key_Escape);
+  QVERIFY(Window->isVisible());
+  QCOMPARE(Keys, QByteArray("\x1B"));
+}
+
+void TQtControlsTest::controlsFollowTemplate_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");  // at 120 pixels per inch
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<bool>("handPoint");
+  QTest::addColumn<bool>("focus");
+  for (const TControlTemplate* Row : {&GroupRow, &EditRow, &ComboRow, &ReadOnlyRow, &ButtonRow}) {
+    QTest::newRow(Row->Name.c_str())
+        << QString::fromStdString(Row->Name) << QRect(Row->Left, Row->Top, Row->Width, Row->Height)
+        << QStringFromCp1251(Row->Hint) << Row->HandPointCursor << (Row != &GroupRow);
+  }
+}
+
+void TQtControlsTest::controlsFollowTemplate() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, hint);
+  QFETCH(bool, handPoint);
+  QFETCH(bool, focus);
+  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
+  QWidget* Control = QtChild(*Form, name.toStdString());
+  QVERIFY(Control);
+  QCOMPARE(Control->geometry(),
+           QRect(qRound(geometry.x() * Scale), qRound(geometry.y() * Scale),
+                 qRound(geometry.width() * Scale), qRound(geometry.height() * Scale)));
+  QCOMPARE(Control->toolTip(), hint);
+  QCOMPARE(Control->cursor().shape() == Qt::PointingHandCursor, handPoint);
+  QCOMPARE(bool(Control->focusPolicy() & Qt::TabFocus), focus);
+  QVERIFY(Control->isVisible());
+}
+
+void TQtControlsTest::hintsShowOnlyWithShowHint() {
+  TTestForm Hintless(Application->WidgetSet(), false);
+  QCOMPARE(QtChild(*Form, "Edit")->toolTip(), QStringFromCp1251(EditRow.Hint));
+  QCOMPARE(QtChild(Hintless, "Edit")->toolTip(), QString());
+  QCOMPARE(QtChild(Hintless, "Button")->toolTip(), QString());
+}
+
+void TQtControlsTest::labelSizesItselfAndNamesItsFocusControl() {
+  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
+  auto* Label = QtChild<QLabel>(*Form, "Label");
+  QVERIFY(Label);
+  QCOMPARE(Label->text(), QString::fromUtf8("Скорость, в долях С"));
+  QCOMPARE(Label->pos(), QPoint(qRound(LabelRow.Left * Scale), qRound(LabelRow.Top * Scale)));
+  QCOMPARE(Label->size(), Label->sizeHint());
+  QCOMPARE(Label->buddy(), Widget(*Form->Edit));
+  QCOMPARE(Label->focusPolicy(), Qt::NoFocus);
+  auto* Group = QtChild<QGroupBox>(*Form, "Group");
+  QCOMPARE(Group->title(), QString::fromUtf8("Группа полей"));
+  QCOMPARE(Label->parentWidget(), Group);
+}
+
+void TQtControlsTest::tabOrderFollowsTabOrderWithinParents() {
+  QWidget* Window = Widget(Form->Window());
+  Window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Window));
+  const std::vector<QWidget*> Order = {Widget(*Form->Button), Widget(*Form->Combo),
+                                       Widget(*Form->Edit), Widget(*Form->ReadOnlyEdit)};
+  QCOMPARE(QApplication::focusWidget(), Order[0]);
+  for (std::size_t I = 1; I < Order.size(); ++I) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == Order[I], qPrintable(Order[I]->objectName()));
+  }
+  // A disabled control is passed over.
+  Form->Edit->SetEnabled(false);
+  Widget(*Form->Combo)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Widget(*Form->ReadOnlyEdit));
+}
+
+void TQtControlsTest::buttonClickRaisesOnClickUnlessDisabled() {
+  auto* Button = qobject_cast<QPushButton*>(Widget(*Form->Button));
+  QVERIFY(Button);
+  QCOMPARE(Button->text(), QString::fromUtf8("О программе"));
+  QVERIFY(!Button->isDefault());
+  QVERIFY(!Button->autoDefault());
+  QTest::mouseClick(Button, Qt::LeftButton);
+  QCOMPARE(Clicks, std::vector<const TObject*>{Form->Button});
+  // Enter in an edit box clicks nothing.
+  QTest::keyClick(Widget(*Form->Edit), Qt::Key_Return);
+  QCOMPARE(Clicks.size(), std::size_t(1));
+  Form->Button->SetEnabled(false);
+  QVERIFY(!Form->Button->Enabled());
+  QTest::mouseClick(Button, Qt::LeftButton);
+  Form->Button->Click();
+  QCOMPARE(Clicks.size(), std::size_t(1));
+}
+
+void TQtControlsTest::enabledIsTheControlsOwnFlag() {
+  Form->Group->SetEnabled(false);
+  QVERIFY(!Form->Group->Enabled());
+  QVERIFY(Form->Edit->Enabled());
+  QVERIFY(!Widget(*Form->Edit)->isEnabled());
+  Form->Edit->SetEnabled(false);
+  Form->Group->SetEnabled(true);
+  QVERIFY(!Form->Edit->Enabled());
+  QVERIFY(!Widget(*Form->Edit)->isEnabled());
+}
+
+void TQtControlsTest::controlAndWidgetDieInEitherOrder() {
+  TWidgetSet& Widgets = Application->WidgetSet();
+  TControlTemplate Row = EditRow;
+  Row.Name = "Spare";
+  // The control first: its widget goes with it.
+  std::unique_ptr<TComboBox> Combo = Widgets.NewComboBox(Form->Window(), Row);
+  QPointer<QWidget> ComboWidget = Widget(*Combo);
+  QPointer<QLineEdit> ComboLine = qobject_cast<QComboBox*>(ComboWidget.data())->lineEdit();
+  Combo.reset();
+  QVERIFY(ComboWidget.isNull());
+  QVERIFY(ComboLine.isNull());
+  // The widget first: the control is left without one, and can still be destroyed.
+  for (const bool AsCombo : {false, true}) {
+    std::unique_ptr<TCustomTextBox> Box;
+    if (AsCombo) {
+      Box = Widgets.NewComboBox(Form->Window(), Row);
+    } else {
+      Box = Widgets.NewEdit(Form->Window(), Row);
+    }
+    delete Widget(*Box);
+    QCOMPARE(Widget(*Box), nullptr);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, Box->Text());
+    Box.reset();
+  }
+  // A form whose window Qt took away still tears down.
+  auto Orphan = std::make_unique<TTestForm>(Widgets, true);
+  delete Widget(Orphan->Window());
+  QCOMPARE(Widget(*Orphan->Edit), nullptr);
+  Orphan.reset();
+}
+
+void TQtControlsTest::parentFromAnotherWidgetSetIsRefused() {
+  TMemFormWindow Foreign(FormRow(true));
+  QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                           Application->WidgetSet().NewEdit(Foreign, EditRow));
+  QCOMPARE(QtWidget(Foreign), nullptr);
+}
+
+void TQtControlsTest::showInformationShowsEachLineBreakOnce_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("LF CR") << QByteArray("a\n\rb") << "a\nb";
+  QTest::newRow("CR LF") << QByteArray("a\r\nb") << "a\nb";
+  QTest::newRow("LF") << QByteArray("a\nb") << "a\nb";
+  QTest::newRow("CR") << QByteArray("a\rb") << "a\nb";
+  QTest::newRow("LF CR LF CR") << QByteArray("a\n\r\n\rb") << "a\n\nb";
+  QTest::newRow("CR LF CR LF") << QByteArray("a\r\n\r\nb") << "a\n\nb";
+  QTest::newRow("LF LF") << QByteArray("a\n\nb") << "a\n\nb";
+  QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << "a\n\nb";
+  QTest::newRow("LF CR CR LF") << QByteArray("a\n\r\r\nb") << "a\n\nb";
+  QTest::newRow("break at the end") << QByteArray("a\n\r") << "a\n";
+  QTest::newRow("Cyrillic and quotes")
+      << QByteArray("\xD1\xE0\xE9\xF2 \"0,75\".") << QString::fromUtf8("Сайт \"0,75\".");
+  QTest::newRow("markup stays text") << QByteArray("<b>1</b>") << "<b>1</b>";
+}
+
+void TQtControlsTest::showInformationShowsEachLineBreakOnce() {
+  QFETCH(QByteArray, text);
+  QFETCH(QString, shown);
+  QWidget* Window = Widget(Form->Window());
+  Window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Window));
+  struct {
+    bool Answered = false;
+    QString Text;
+    Qt::TextFormat Format = Qt::AutoText;
+    QString Title;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    qsizetype Buttons = 0;
+    QMessageBox::StandardButtons Standard;
+    const QWidget* Parent = nullptr;
+    bool Modal = false;
+  } Seen;
+  AnswerMessageBox([&Seen](const QMessageBox& Box) {
+    Seen = {true,         Box.text(),           Box.textFormat(),      Box.windowTitle(),
+            Box.icon(),   Box.buttons().size(), Box.standardButtons(), Box.parentWidget(),
+            Box.isModal()};
+  });
+  Application->WidgetSet().ShowInformation(String(text));
+  QVERIFY(Seen.Answered);
+  QCOMPARE(Seen.Text, shown);
+  QCOMPARE(Seen.Format, Qt::PlainText);
+  QCOMPARE(Seen.Title, QString::fromUtf8("Информация"));
+  QCOMPARE(Seen.Icon, QMessageBox::Information);
+  QCOMPARE(Seen.Buttons, 1);
+  QCOMPARE(Seen.Standard, QMessageBox::Ok);
+  QCOMPARE(Seen.Parent, Window);
+  QVERIFY(Seen.Modal);
+}
+
+// The application object
+
+void TQtControlsTest::qtGetsOnlyTheProgramName() {
+  QCOMPARE(QCoreApplication::arguments(), QStringList{"QtControlsTest"});
+}
+
+void TQtControlsTest::canStartNeedsADisplay_data() {
+  QTest::addColumn<QByteArray>("platform");  // empty: unset
+  QTest::addColumn<QByteArray>("display");
+  QTest::addColumn<QByteArray>("wayland");
+  QTest::addColumn<bool>("canStart");
+  QTest::newRow("nothing") << QByteArray() << QByteArray() << QByteArray() << false;
+  QTest::newRow("X11") << QByteArray() << QByteArray(":0") << QByteArray() << true;
+  QTest::newRow("Wayland") << QByteArray() << QByteArray() << QByteArray("wayland-0") << true;
+  QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray() << true;
+}
+
+void TQtControlsTest::canStartNeedsADisplay() {
+  QFETCH(QByteArray, platform);
+  QFETCH(QByteArray, display);
+  QFETCH(QByteArray, wayland);
+  QFETCH(bool, canStart);
+  const TEnvironmentGuard Guard({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+  const auto Set = [](const char* Name, const QByteArray& Value) {
+    if (Value.isEmpty()) {
+      qunsetenv(Name);
+    } else {
+      qputenv(Name, Value);
+    }
+  };
+  Set("QT_QPA_PLATFORM", platform);
+  Set("DISPLAY", display);
+  Set("WAYLAND_DISPLAY", wayland);
+  std::string Why;
+  QCOMPARE(TQtApplication::CanStart(Why), canStart);
+  if (canStart) {
+    QVERIFY(Why.empty());
+  } else {
+    const QString Line = QString::fromStdString(Why);
+    QVERIFY(Line.contains("xvfb-run -a build/Vexa"));
+    QVERIFY(Line.contains("QT_QPA_PLATFORM=offscreen"));
+    QVERIFY(!Line.contains('\n'));
+  }
+}
+
+void TQtControlsTest::localeDecSep_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<char>("sep");
+  QTest::newRow("ru_RU") << "ru_RU" << ',';
+  QTest::newRow("en_US") << "en_US" << '.';
+  QTest::newRow("C") << "C" << '.';
+  QTest::newRow("de_DE") << "de_DE" << ',';
+  QTest::newRow("uk_UA") << "uk_UA" << ',';
+  // Its separator U+066B has no byte in the code page.
+  QTest::newRow("ar_EG") << "ar_EG" << '.';
+}
+
+void TQtControlsTest::localeDecSep() {
+  QFETCH(QString, locale);
+  QFETCH(char, sep);
+  QCOMPARE(LocaleDecSep(QLocale(locale)), sep);
+}
+
+void TQtControlsTest::decSepFollowsTheLocaleAtEveryCall() {
+  const TDefaultLocaleGuard Guard;
+  QCOMPARE(DecSep(), LocaleDecSep(QLocale::system()));
+  QLocale::setDefault(QLocale("ru_RU"));
+  QCOMPARE(DecSep(), ',');
+  QLocale::setDefault(QLocale("en_US"));
+  QCOMPARE(DecSep(), '.');
+  QLocale::setDefault(QLocale("de_DE"));
+  QCOMPARE(DecSep(), ',');
+}
+
+void TQtControlsTest::endSignalCallsHandlerFromEventLoop_data() {
+  QTest::addColumn<int>("signal");
+  QTest::newRow("SIGTERM") << SIGTERM;
+  QTest::newRow("SIGHUP") << SIGHUP;
+  QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TQtControlsTest::endSignalCallsHandlerFromEventLoop() {
+  QFETCH(int, signal);
+  int Calls = 0;
+  Application->OnEndSession([&Calls] { ++Calls; });
+  QCOMPARE(raise(signal), 0);
+  // Not inside the signal handler: the event loop makes the call.
+  QCOMPARE(Calls, 0);
+  QTRY_COMPARE(Calls, 1);
+}
+
+void TQtControlsTest::runEndsWithZeroWhenMainWindowCloses() {
+  // The fixture's window would keep the application running.
+  Form->Close();
+  TTestForm Main(Application->WidgetSet(), true);
+  bool ShownWhenRunning = false;
+  QTimer::singleShot(0, qApp, [&] {
+    ShownWhenRunning = Widget(Main.Window())->isVisible();
+    Main.Close();
+  });
+  // If the loop failed to end, this makes the failure show instead of hanging.
+  QTimer Stop;
+  Stop.setSingleShot(true);
+  QObject::connect(&Stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+  Stop.start(60000);
+  QCOMPARE(Application->Run(Main), 0);
+  QVERIFY(ShownWhenRunning);
+  QVERIFY(!Widget(Main.Window())->isVisible());
+}
+
+// Qt Test's main with this program's own application object in place of QApplication.
+int main(int argc, char** argv) {
+  TQtApplication App("QtControlsTest");
+  Application = &App;
+  TQtControlsTest Test;
+  return QTest::qExec(&Test, argc, argv);
+}
+
+#include "QtControlsTest.moc"

@@ -118,10 +118,12 @@ std::string WithLfBreaks(const std::string& Text) {
   return Result;
 }
 
-// The characters a key event types, as the original platform derives them: Ctrl with
-// @, A to Z, [, \, ], ^ or _ types that key's control character (Ctrl+Z is 26, whatever
-// text the platform plugin attached); any other Ctrl, Alt or Meta chord types nothing.
-// DEL, the Delete key's text on X11, is a key, not a typed character.
+// The characters a key event types. Ctrl with @, A to Z, [, \, ], ^ or _ types that
+// key's control character, as on the original platform (Ctrl+Z is 26, whatever text the
+// platform plugin attached); any other Ctrl chord types nothing, as the line edit
+// inserts nothing for it. Otherwise, Alt and Meta chords included, the event's text is
+// typed, since the line edit would insert it. DEL, the Delete key's text on X11, is a
+// key, not a typed character.
 QString TypedUnits(const QKeyEvent& Event) {
   const Qt::KeyboardModifiers Chord =
       Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -130,7 +132,6 @@ QString TypedUnits(const QKeyEvent& Event) {
     if (Key >= Qt::Key_At && Key <= Qt::Key_Underscore) return QString(QChar(Key - Qt::Key_At));
     return {};
   }
-  if (Chord != Qt::NoModifier) return {};
   QString Units = Event.text();
   Units.remove(QChar(0x7F));
   return Units;
