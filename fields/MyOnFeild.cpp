@@ -115,7 +115,9 @@ class TNumResult {
   int64_t FSepPos = 0;
 };
 
-// The 1-based position of the last digit of S, 0 when it has none.
+// The 1-based position of the last digit of S, 0 when it has none. Whether a digit
+// follows a position is then one comparison, not a scan of the rest of the text for
+// every separator and zero read.
 int64_t LastDigitPos(const std::string& S) {
   const auto It = std::find_if(S.rbegin(), S.rend(), IsDigit);
   return static_cast<int64_t>(S.rend() - It);
@@ -167,8 +169,8 @@ class TNumCleaner {
     }
   }
 
-  // A zero at the start stays while the caret stands right after it, so that a user
-  // who types '0' and then '5' is not fought; with whole numbers the loop decided.
+  // A zero at the start stays while the caret stands right after it: the user may be
+  // about to type the separator. With whole numbers the loop has decided already.
   void RemoveLeadingZero() {
     if (FDecimals > 0 && FZeroPos > 0 && FWorkStart != FZeroPos &&
         FResult.SepPos() != FZeroPos + 1 && FResult.Length() > 1) {

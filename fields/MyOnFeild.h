@@ -39,12 +39,15 @@ void ClearFeildRec(TFeildRec& Rec, bool ClearControls);
 bool ReadFeild(TObject* Control, TFeildRec& Rec);
 
 // Writes Rec's Text into its control (as one undoable step when CanUndo, else by
-// setting the text), then its SelStart and SelLength as they stand. An edit box's
-// change handler is swapped out meanwhile, so the write raises no change event.
+// setting the text), then its SelStart and SelLength as they stand; never SelText.
+// An edit box's change handler is swapped out meanwhile, so the write raises no change
+// event, and is back afterwards even when a control operation throws. A combo box
+// keeps its handler. A record that names no control writes nothing.
 void WriteFeild(const TFeildRec& Rec, bool CanUndo);
 
 // Brings Rec.SelStart within 0..length of Rec.Text, then selects SelLength
-// characters from it in Rec's control, with an edit box's change handler swapped out.
+// characters from it in Rec's control, with an edit box's change handler swapped out
+// (and back even when a control operation throws).
 void SelectFeild(TFeildRec& Rec);
 
 // Empties the undo buffer of an edit box or combo box; does nothing to anything else.
@@ -55,8 +58,10 @@ char CharAt(const std::string& S, int32_t Pos);
 
 // Rewrites Rec.Text into a number text of at most MaxLen characters and Decimals
 // decimals, moving SelStart and SelLength to keep their place among the characters
-// that remain. True when the text changed; false leaves Rec exactly as it came.
-// Takes time linear in the length of the text.
+// that remain (never below 0). Characters cut off at either limit move neither, so
+// SelStart may come out past the end. True when the text changed; false leaves Rec
+// exactly as it came. Works on Rec alone, never on its control. Linear in the length of
+// the text, whatever MaxLen is.
 bool CleanNumText(TFeildRec& Rec, int32_t MaxLen, int32_t Decimals, bool AllowMinus);
 
 // The change handler's first step: cleans Control's text; when it had to change,
