@@ -101,16 +101,10 @@ void BoxRows(const char* Case, const TValues&... Values) {
    << ... << Values);
 }
 
-// Types Chars one key event each, as the keyboard delivers characters QTest::keyClicks
-// cannot send (Cyrillic, emoji).
+// One key event carrying Chars as its text, as the keyboard sends characters that
+// QTest::keyClicks cannot (Cyrillic, emoji).
 void TypeChars(QWidget* Widget, const QString& Chars) {
   QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key_unknown, Chars, Qt::NoModifier);
-}
-
-void CommitInput(QWidget* Widget, const QString& Commit) {
-  QInputMethodEvent Event;
-  Event.setCommitString(Commit);
-  QApplication::sendEvent(Widget, &Event);
 }
 
 // Runs Inspect on the message box that is about to open, then presses its OK button.
@@ -196,6 +190,9 @@ class TQtControlsTest : public QObject {
   void keyWithoutCharacterSkipsOnKeyPress();
   void inputMethodCommitPassesOnKeyPress_data();
   void inputMethodCommitPassesOnKeyPress();
+  void boxHasNoLengthLimitOfItsOwn_data();
+  void boxHasNoLengthLimitOfItsOwn();
+  void enterInComboBoxAddsNoItem();
   void readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly();
   void pasteReachesOnChange_data();
   void pasteReachesOnChange();
@@ -684,27 +681,32 @@ void TQtControlsTest::keyWithoutCharacterSkipsOnKeyPress_data() {
   QTest::addColumn<int>("box");
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("text");  // what the platform plugin attaches to the event
   QTest::addColumn<QByteArray>("after");
   QTest::addColumn<int>("caret");
   // On "123" with the caret after "1".
-  BoxRows("Left", int(Qt::Key_Left), 0, QByteArray("123"), 0);
-  BoxRows("Right", int(Qt::Key_Right), 0, QByteArray("123"), 2);
-  BoxRows("Home", int(Qt::Key_Home), 0, QByteArray("123"), 0);
-  BoxRows("End", int(Qt::Key_End), 0, QByteArray("123"), 3);
-  BoxRows("Delete", int(Qt::Key_Delete), 0, QByteArray("13"), 1);
-  BoxRows("F2", int(Qt::Key_F2), 0, QByteArray("123"), 1);
-  BoxRows("Ctrl+5", int(Qt::Key_5), int(Qt::ControlModifier), QByteArray("123"), 1);
+  BoxRows("Left", int(Qt::Key_Left), 0, QString(), QByteArray("123"), 0);
+  BoxRows("Right", int(Qt::Key_Right), 0, QString(), QByteArray("123"), 2);
+  BoxRows("Home", int(Qt::Key_Home), 0, QString(), QByteArray("123"), 0);
+  BoxRows("End", int(Qt::Key_End), 0, QString(), QByteArray("123"), 3);
+  BoxRows("Delete", int(Qt::Key_Delete), 0, QString(), QByteArray("13"), 1);
+  BoxRows("Delete as X11 sends it", int(Qt::Key_Delete), 0, QString(QChar(0x7F)), QByteArray("13"),
+          1);
+  BoxRows("F2", int(Qt::Key_F2), 0, QString(), QByteArray("123"), 1);
+  BoxRows("Ctrl+5", int(Qt::Key_5), int(Qt::ControlModifier), QString("5"), QByteArray("123"), 1);
 }
 
 void TQtControlsTest::keyWithoutCharacterSkipsOnKeyPress() {
   QFETCH(int, box);
   QFETCH(int, key);
   QFETCH(int, modifiers);
+  QFETCH(QString, text);
   QFETCH(QByteArray, after);
   QFETCH(int, caret);
   Box(box).SetText("123");
   Box(box).SetSelStart(1);
-  QTest::keyClick(Widget(Box(box)), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTest::sendKeyEvent(QTest::Click, Widget(Box(box)), Qt::Key(key), text,
+                      Qt::KeyboardModifiers(modifiers));
   QCOMPARE(Keys, QByteArray());
   QCOMPARE(Bytes(Box(box).Text()), after);
   QCOMPARE(Box(box).SelStart(), caret);
@@ -713,28 +715,51 @@ void TQtControlsTest::keyWithoutCharacterSkipsOnKeyPress() {
 void TQtControlsTest::inputMethodCommitPassesOnKeyPress_data() {
   QTest::addColumn<int>("box");
   QTest::addColumn<QString>("commit");
+  QTest::addColumn<int>("replaceFrom");  // relative to the caret, which is at the end
+  QTest::addColumn<int>("replaceLength");
   QTest::addColumn<QByteArray>("keys");
   QTest::addColumn<QByteArray>("after");
-  // The rule zeroes "x".
-  BoxRows("Cyrillic and digit", QString::fromUtf8("б1"),
+  // On "12"; the rule zeroes "x".
+  BoxRows("Cyrillic and digit", QString::fromUtf8("б1"), 0, 0,
           QByteArray("\xE1"
                      "1"),
-          QByteArray("\xE1"
+          QByteArray("12\xE1"
                      "1"));
-  BoxRows("a zeroed unit", QString("1x2"), QByteArray("1x2"), QByteArray("12"));
+  BoxRows("a zeroed unit", QString("3x4"), 0, 0, QByteArray("3x4"), QByteArray("1234"));
+  BoxRows("replacing the last character", QString("5"), -1, 1, QByteArray("5"), QByteArray("15"));
 }
 
 void TQtControlsTest::inputMethodCommitPassesOnKeyPress() {
   QFETCH(int, box);
   QFETCH(QString, commit);
+  QFETCH(int, replaceFrom);
+  QFETCH(int, replaceLength);
   QFETCH(QByteArray, keys);
   QFETCH(QByteArray, after);
+  Box(box).SetText("12");
   KeyRule = [](char& Key) {
     if (Key == 'x') Key = 0;
   };
-  CommitInput(Widget(Box(box)), commit);
+  QInputMethodEvent Event;
+  Event.setCommitString(commit, replaceFrom, replaceLength);
+  QApplication::sendEvent(Widget(Box(box)), &Event);
   QCOMPARE(Keys, keys);
   QCOMPARE(Bytes(Box(box).Text()), after);
+}
+
+void TQtControlsTest::boxHasNoLengthLimitOfItsOwn_data() {
+  QTest::addColumn<int>("box");
+  BoxRows("40000 characters");
+}
+
+void TQtControlsTest::boxHasNoLengthLimitOfItsOwn() {
+  QFETCH(int, box);
+  const std::string Long(40000, '1');
+  Box(box).SetText(Long);
+  QCOMPARE(Box(box).Text().size(), Long.size());
+  QGuiApplication::clipboard()->setText(QString(40000, QChar('2')));
+  QTest::keyClick(Widget(Box(box)), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Box(box).Text().size(), 2 * Long.size());
 }
 
 void TQtControlsTest::readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly() {
@@ -746,6 +771,14 @@ void TQtControlsTest::readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly() {
   QCOMPARE(Keys, QByteArray());
   QCOMPARE(Bytes(Form->Edit->Text()), QByteArray("1a"));
   QCOMPARE(Changes, (QByteArrayList{"1", "1a"}));
+}
+
+void TQtControlsTest::enterInComboBoxAddsNoItem() {
+  auto* Combo = qobject_cast<QComboBox*>(Widget(*Form->Combo));
+  QTest::keyClicks(Combo, "0,5");
+  QTest::keyClick(Combo, Qt::Key_Return);
+  QCOMPARE(Combo->count(), 0);
+  QCOMPARE(Bytes(Form->Combo->Text()), QByteArray("0,5"));
 }
 
 void TQtControlsTest::pasteReachesOnChange_data() {
