@@ -24,3 +24,26 @@ deps:
 screenshot: build
 	@tools/install-deps screenshot
 	tools/screenshot $(BUILD)/Vexa docs/window.png
+
+# Fuzzing: the libFuzzer targets of the core, built with Clang in build-fuzz/, each run for
+# FUZZ_SECONDS from a scratch copy of its seed corpus in fuzz/corpus/; any finding fails.
+FUZZ_SECONDS ?= 180
+
+.PHONY: fuzz test-asan
+
+fuzz:
+	@tools/install-deps build fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) tools/fuzz
+
+# Every test, the GUI tests included, with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/. Leak reports are suppressed only inside the toolkit's own libraries.
+ASAN_BUILD ?= build-asan
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-asan:
+	@tools/install-deps build
+	cmake -S . -B $(ASAN_BUILD) -DKVARELON_SANITIZE=ON $(CMAKE_FLAGS)
+	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
