@@ -130,7 +130,6 @@ int TQtApplication::Run(TForm& MainForm) {
   QWidget* Window = QtWidget(MainForm.Window());
   if (!Window) throw std::invalid_argument("the main form was not made with the Qt widget set");
   MainForm.Show();
-  Window->raise();
   Window->activateWindow();
   return QApplication::exec();
 }
