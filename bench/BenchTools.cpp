@@ -35,20 +35,22 @@ long PeakRssKiB() {
   return -1;
 }
 
-std::string MixedJunk(std::size_t Size, unsigned Seed) {
+std::string MixedJunk(std::size_t Size, unsigned Seed, TFigures Figures) {
   // Kinds of character with their weights: digits most, as pasted figures carry them.
   static constexpr std::string_view Separators = ",./";
   static constexpr std::string_view Signs = "-+eE";
   static constexpr std::string_view Blanks = " \t";
   static constexpr std::string_view Punctuation = "!\"#$%&'()*:;<=>?@[]_{|}~";
   std::mt19937 Random(Seed);
-  std::discrete_distribution<int> Kind({40, 10, 5, 10, 12, 15, 8});
+  const double DigitWeight = Figures == TFigures::Throughout ? 40 : 0;
+  std::discrete_distribution<int> Kind({DigitWeight, 10, 5, 10, 12, 15, 8});
   const auto Pick = [&Random](std::string_view From) {
     return From[std::uniform_int_distribution<std::size_t>(0, From.size() - 1)(Random)];
   };
+  const std::string_view Figure = Figures == TFigures::AtEnd ? "0,9" : "";
   std::string Junk;
   Junk.reserve(Size);
-  while (Junk.size() < Size) {
+  while (Junk.size() + Figure.size() < Size) {
     switch (Kind(Random)) {
       case 0:
         Junk += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(Random));
@@ -74,7 +76,7 @@ std::string MixedJunk(std::size_t Size, unsigned Seed) {
         break;
     }
   }
-  return Junk;
+  return Junk.append(Figure);
 }
 
 namespace {

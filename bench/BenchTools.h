@@ -23,11 +23,16 @@ double Median(std::vector<double> Values);
 // -1 when the kernel does not report it.
 long PeakRssKiB();
 
-// Size bytes of single-line pasted junk in code page 1251: runs of digits mixed with
-// separators, minus and plus signs, blanks, Latin and Cyrillic letters and punctuation.
-// The same Seed gives the same text. There are no line breaks: a line edit would not
-// keep them as they came.
-std::string MixedJunk(std::size_t Size, unsigned Seed);
+// Where the figures of pasted junk stand. Throughout, the cleaner has its 21 characters
+// after the first few dozen and cuts the rest unread; at the end, it has to read and
+// drop everything before them, the most work a text of that size can give it.
+enum class TFigures { Throughout, AtEnd };
+
+// Size bytes of single-line pasted junk in code page 1251: separators, minus and plus
+// signs, blanks, Latin and Cyrillic letters and punctuation, with digits where Figures
+// says (AtEnd: the junk ends in "0,9"). The same Seed gives the same text. There are no
+// line breaks: a line edit would not keep them as they came.
+std::string MixedJunk(std::size_t Size, unsigned Seed, TFigures Figures);
 
 // A duration in the unit that suits it: "812 ns", "12.4 µs", "85.3 ms", "1.92 s".
 std::string FormatNs(double Ns);
