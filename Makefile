@@ -47,3 +47,17 @@ test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DKVARELON_SANITIZE=ON $(CMAKE_FLAGS)
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks: the real window against bare Qt, built in build-bench/ (Release, -O2); prints
+# the figures table of README's Performance section.
+.PHONY: bench memcheck
+
+bench:
+	@tools/install-deps build bench
+	tools/bench
+
+# A short session with the real window under valgrind's memcheck, on the offscreen platform;
+# fails on memory errors and definite leaks.
+memcheck:
+	@tools/install-deps build bench memcheck
+	tools/memcheck
