@@ -219,21 +219,39 @@ class TWindowBench {
     }
     std::vector<std::vector<double>> Ours(Junks.size());
     std::vector<std::vector<double>> Plain(Junks.size());
+    // Both fields start empty and without undo history: setText empties it, where
+    // clear() would keep every removed character as an undo step.
+    const auto PasteOurs = [&](std::size_t I) {
+      FForm.Edit1->SetText("");
+      Ours[I].push_back(TimePaste(Speed(), Clips[I]));
+      return FForm.Edit1->Text() == Cleaned[I];
+    };
+    const auto PastePlain = [&](std::size_t I) {
+      FPlain.setText(QString());
+      Plain[I].push_back(TimePaste(FPlain, Clips[I]));
+      const bool Taken = FPlain.text().size() == Clips[I].size();
+      FPlain.setText(QString());
+      return Taken;
+    };
     for (int Round = 0; Round < PasteRounds; ++Round) {
       for (std::size_t I = 0; I < Junks.size(); ++I) {
-        FForm.Edit1->SetText("");
-        Ours[I].push_back(TimePaste(Speed(), Clips[I]));
-        if (FForm.Edit1->Text() != Cleaned[I]) {
-          std::fprintf(stderr, "WindowBench: the paste into Edit1 was not cleaned as alone\n");
-          return false;
+        bool Cleanly = false;
+        bool Whole = false;
+        if (Round % 2 == 0) {
+          Cleanly = PasteOurs(I);
+          Whole = PastePlain(I);
+        } else {
+          Whole = PastePlain(I);
+          Cleanly = PasteOurs(I);
         }
-        FPlain.clear();
-        Plain[I].push_back(TimePaste(FPlain, Clips[I]));
-        if (FPlain.text().size() != Clips[I].size()) {
+        if (!Whole) {
           std::fprintf(stderr, "WindowBench: the plain line edit did not take the paste\n");
           return false;
         }
-        FPlain.clear();
+        if (!Cleanly) {
+          std::fprintf(stderr, "WindowBench: the paste into Edit1 was not cleaned as alone\n");
+          return false;
+        }
       }
     }
     for (std::size_t I = 0; I < Junks.size(); ++I) {
