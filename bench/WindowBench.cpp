@@ -23,7 +23,6 @@
 #include "BenchTools.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
-#include "platform/SysUtils.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtText.h"
