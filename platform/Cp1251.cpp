@@ -1,7 +1,5 @@
 #include "Cp1251.h"
 
-#include <array>
-
 namespace {
 // Bytes 0x80 to 0xBF. Bytes below hold ASCII, bytes above А to я in alphabet order.
 constexpr std::array<char16_t, 0x40> Specials = {
@@ -21,29 +19,21 @@ constexpr char16_t UnitOf(unsigned Byte) {
   if (Byte < 0xC0) return Specials[Byte - 0x80];
   return static_cast<char16_t>(CapitalA + (Byte - 0xC0));
 }
+}  // namespace
 
-constexpr std::array<char16_t, 0x100> Units = [] {
+// The header's extern declarations give these their one definition here.
+constexpr std::array<char16_t, 0x100> Cp1251Units = [] {
   std::array<char16_t, 0x100> Table{};
   for (unsigned Byte = 0; Byte < Table.size(); ++Byte) Table[Byte] = UnitOf(Byte);
   return Table;
 }();
 
-// Built at compile time, so the conversion of a long text is one load per code unit.
-constexpr std::array<unsigned char, 0x10000> Bytes = [] {
+constexpr std::array<unsigned char, 0x10000> Cp1251Bytes = [] {
   std::array<unsigned char, 0x10000> Table{};
   Table.fill(NoCp1251Byte);
-  for (unsigned Byte = 0; Byte < Units.size(); ++Byte) {
+  for (unsigned Byte = 0; Byte < Cp1251Units.size(); ++Byte) {
     // U+FFFD stands for the unassigned byte only on the way back.
-    if (Byte != NoCp1251Byte) Table[Units[Byte]] = static_cast<unsigned char>(Byte);
+    if (Byte != NoCp1251Byte) Table[Cp1251Units[Byte]] = static_cast<unsigned char>(Byte);
   }
   return Table;
 }();
-}  // namespace
-
-unsigned char Cp1251FromUtf16(char16_t Unit) {
-  return Bytes[Unit];
-}
-
-char16_t Utf16FromCp1251(unsigned char Byte) {
-  return Units[Byte];
-}

@@ -5,13 +5,20 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <string>
 
+#include "platform/Cp1251.h"
+
 // One byte per code unit; a unit with no byte in the code page (a lone surrogate, an
-// emoji half, 'ä'...) gives NoCp1251Byte.
-std::string Cp1251FromQString(const QString& Text);
-char Cp1251FromQChar(QChar Unit);
+// emoji half, 'ä'...) gives NoCp1251Byte. Linear, a table load per unit.
+std::string Cp1251FromQString(QStringView Text);
+inline char Cp1251FromQChar(QChar Unit) {
+  return static_cast<char>(Cp1251FromUtf16(Unit.unicode()));
+}
 
 // One code unit per byte; the code page's unassigned byte gives U+FFFD.
 QString QStringFromCp1251(const std::string& Text);
-QChar QCharFromCp1251(char Byte);
+inline QChar QCharFromCp1251(char Byte) {
+  return QChar(Utf16FromCp1251(static_cast<unsigned char>(Byte)));
+}
