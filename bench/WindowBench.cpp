@@ -32,7 +32,7 @@ constexpr int KeyRounds = 20;
 constexpr int CyclesPerRound = 200;
 constexpr int CleanRounds = 9;
 // A paste of 10 MiB takes seconds, nearly all of it in the line edit itself.
-constexpr int PasteRounds = 3;
+constexpr int PasteRounds = 5;
 constexpr std::size_t MiB = 1024 * 1024;
 const std::vector<std::size_t> PasteSizes{1 * MiB, 10 * MiB};
 
