@@ -110,7 +110,6 @@ int main(int argc, char** argv) {
   Speed->setFocus();
   ReportFirstFrame(Window, DescribeAsked(argc, argv));
   Window.show();
-  Window.raise();
   Window.activateWindow();
   return QApplication::exec();
 }
