@@ -35,11 +35,10 @@ fuzz:
 	@tools/install-deps build fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) tools/fuzz
 
-# Every test, the GUI tests included, with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/. Leak reports are suppressed only inside the toolkit's own libraries.
+# Every test, the GUI tests included, with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer in build-asan/; the build runs the tests' listing under them too.
 ASAN_BUILD ?= build-asan
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test-asan:
