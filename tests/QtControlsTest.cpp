@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -149,6 +153,36 @@ class TEnvironmentGuard {
   std::vector<TSaved> FSaved;
 };
 
+// The line edit that holds a box's text: the edit box itself, a combo box's edit part.
+QLineEdit* LineOf(const TObject& Box) {
+  QWidget* Held = QtWidget(Box);
+  if (auto* Combo = qobject_cast<QComboBox*>(Held)) return Combo->lineEdit();
+  return qobject_cast<QLineEdit*>(Held);
+}
+
+// The roads by which text reaches a box in one piece.
+enum TRoute { CtrlV, ShiftInsert, ContextMenuPaste, DropFromOutside, InputMethodCommit };
+
+// Drags Dropped in from another program and drops it on Line at At: the enter, the move
+// and the drop, as the platform delivers them. True when the line edit took the drop.
+bool DropOn(QLineEdit* Line, const QString& Dropped, QPoint At) {
+  QMimeData Data;
+  Data.setText(Dropped);
+  const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent Enter(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Line, &Enter);
+  QDragMoveEvent Move(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Line, &Move);
+  QDropEvent Release(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Line, &Release);
+  return Release.isAccepted();
+}
+
+// A point inside Line right of its text, where a drop lands at the end.
+QPoint EndOf(const QLineEdit* Line) {
+  return {Line->rect().right() - 1, Line->rect().center().y()};
+}
+
 class TDefaultLocaleGuard {
  public:
   ~TDefaultLocaleGuard() { QLocale::setDefault(QLocale::system()); }
@@ -188,14 +222,23 @@ class TQtControlsTest : public QObject {
   void controlCharacterPassesOnKeyPressThenTheLineEdit();
   void keyWithoutCharacterSkipsOnKeyPress_data();
   void keyWithoutCharacterSkipsOnKeyPress();
-  void inputMethodCommitPassesOnKeyPress_data();
-  void inputMethodCommitPassesOnKeyPress();
+  void inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore_data();
+  void inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore();
   void boxHasNoLengthLimitOfItsOwn_data();
   void boxHasNoLengthLimitOfItsOwn();
   void enterInComboBoxAddsNoItem();
   void readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly();
-  void pasteReachesOnChange_data();
-  void pasteReachesOnChange();
+  void textInOnePieceReachesOnChangeBeforeTheLineEdit_data();
+  void textInOnePieceReachesOnChangeBeforeTheLineEdit();
+  void setTextOverPendingTextRaisesChangeOnlyWhenItDiffers_data();
+  void setTextOverPendingTextRaisesChangeOnlyWhenItDiffers();
+  void operationDuringPendingTextCommitsItFirst_data();
+  void operationDuringPendingTextCommitsItFirst();
+  void committedPasteIsOneUndoStep_data();
+  void committedPasteIsOneUndoStep();
+  void dropFromOutsideGoesWhereItLands_data();
+  void dropFromOutsideGoesWhereItLands();
+  void readOnlyBoxTakesNoPasteAndNoDrop();
   void pasteOutsideCodePageReadsAsNoCp1251Byte_data();
   void pasteOutsideCodePageReadsAsNoCp1251Byte();
 
@@ -227,12 +270,17 @@ class TQtControlsTest : public QObject {
   TCustomTextBox& Box(int Kind) const;
   QWidget* Widget(const TObject& Control) const;
   QLineEdit* Line(int Kind) const;
+  void Deliver(int Route, int Kind, const QString& Units);
   QByteArrayList ChangeTexts() const;
 
   std::unique_ptr<TTestForm> Form;
   // What the boxes' handlers saw: each change's sender and text, each key's byte.
   std::vector<const TObject*> ChangeSenders;
   QByteArrayList Changes;
+  // What the box's line edit itself held at each change.
+  QStringList LineTexts;
+  // Applied by every box's OnChange after recording the change.
+  std::function<void(TCustomTextBox&)> ChangeRule;
   std::vector<const TObject*> KeySenders;
   QByteArray Keys;
   // Applied by every box's OnKeyPress after recording the key.
@@ -246,8 +294,11 @@ void TQtControlsTest::init() {
        {static_cast<TCustomTextBox*>(Form->Edit), static_cast<TCustomTextBox*>(Form->Combo),
         static_cast<TCustomTextBox*>(Form->ReadOnlyEdit)}) {
     Each->OnChange = [this](TObject* Sender) {
+      auto& Changed = dynamic_cast<TCustomTextBox&>(*Sender);
       ChangeSenders.push_back(Sender);
-      Changes.append(Bytes(dynamic_cast<TCustomTextBox&>(*Sender).Text()));
+      Changes.append(Bytes(Changed.Text()));
+      LineTexts.append(LineOf(Changed)->text());
+      if (ChangeRule) ChangeRule(Changed);
     };
     Each->OnKeyPress = [this](TObject* Sender, char& Key) {
       KeySenders.push_back(Sender);
@@ -264,6 +315,8 @@ void TQtControlsTest::cleanup() {
   Form.reset();
   ChangeSenders.clear();
   Changes.clear();
+  LineTexts.clear();
+  ChangeRule = nullptr;
   KeySenders.clear();
   Keys.clear();
   KeyRule = nullptr;
@@ -282,9 +335,7 @@ QWidget* TQtControlsTest::Widget(const TObject& Control) const {
 }
 
 QLineEdit* TQtControlsTest::Line(int Kind) const {
-  QWidget* Held = QtWidget(Box(Kind));
-  if (auto* Combo = qobject_cast<QComboBox*>(Held)) return Combo->lineEdit();
-  return qobject_cast<QLineEdit*>(Held);
+  return LineOf(Box(Kind));
 }
 
 // Code page 1251
@@ -712,31 +763,43 @@ void TQtControlsTest::keyWithoutCharacterSkipsOnKeyPress() {
   QCOMPARE(Box(box).SelStart(), caret);
 }
 
-void TQtControlsTest::inputMethodCommitPassesOnKeyPress_data() {
+void TQtControlsTest::inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore_data() {
   QTest::addColumn<int>("box");
   QTest::addColumn<QString>("commit");
   QTest::addColumn<int>("replaceFrom");  // relative to the caret, which is at the end
   QTest::addColumn<int>("replaceLength");
   QTest::addColumn<QByteArray>("keys");
   QTest::addColumn<QByteArray>("after");
+  QTest::addColumn<QByteArrayList>("changes");
   // On "12"; the rule zeroes "x".
-  BoxRows("Cyrillic and digit", QString::fromUtf8("б1"), 0, 0,
-          QByteArray("\xE1"
-                     "1"),
+  BoxRows("one character", QString::fromUtf8("б"), 0, 0, QByteArray("\xE1"), QByteArray("12\xE1"),
+          QByteArrayList{"12\xE1"});
+  BoxRows("one zeroed character", QString("x"), 0, 0, QByteArray("x"), QByteArray("12"),
+          QByteArrayList{});
+  BoxRows("one character replacing the last", QString("5"), -1, 1, QByteArray("5"),
+          QByteArray("15"), QByteArrayList{"1", "15"});
+  // Several characters pass no OnKeyPress and arrive as one change, as a paste does.
+  BoxRows("Cyrillic and digit", QString::fromUtf8("б1"), 0, 0, QByteArray(),
           QByteArray("12\xE1"
-                     "1"));
-  BoxRows("a zeroed unit", QString("3x4"), 0, 0, QByteArray("3x4"), QByteArray("1234"));
-  BoxRows("replacing the last character", QString("5"), -1, 1, QByteArray("5"), QByteArray("15"));
+                     "1"),
+          QByteArrayList{"12\xE1"
+                         "1"});
+  BoxRows("several with one the rule would zero", QString("3x4"), 0, 0, QByteArray(),
+          QByteArray("123x4"), QByteArrayList{"123x4"});
+  BoxRows("several replacing the last", QString("56"), -1, 1, QByteArray(), QByteArray("156"),
+          QByteArrayList{"1", "156"});
 }
 
-void TQtControlsTest::inputMethodCommitPassesOnKeyPress() {
+void TQtControlsTest::inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore() {
   QFETCH(int, box);
   QFETCH(QString, commit);
   QFETCH(int, replaceFrom);
   QFETCH(int, replaceLength);
   QFETCH(QByteArray, keys);
   QFETCH(QByteArray, after);
+  QFETCH(QByteArrayList, changes);
   Box(box).SetText("12");
+  Changes.clear();
   KeyRule = [](char& Key) {
     if (Key == 'x') Key = 0;
   };
@@ -745,6 +808,7 @@ void TQtControlsTest::inputMethodCommitPassesOnKeyPress() {
   QApplication::sendEvent(Widget(Box(box)), &Event);
   QCOMPARE(Keys, keys);
   QCOMPARE(Bytes(Box(box).Text()), after);
+  QCOMPARE(Changes, changes);
 }
 
 void TQtControlsTest::boxHasNoLengthLimitOfItsOwn_data() {
@@ -781,22 +845,287 @@ void TQtControlsTest::enterInComboBoxAddsNoItem() {
   QCOMPARE(Bytes(Form->Combo->Text()), QByteArray("0,5"));
 }
 
-void TQtControlsTest::pasteReachesOnChange_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<int>("key");
-  QTest::addColumn<int>("modifiers");
-  BoxRows("Ctrl+V", int(Qt::Key_V), int(Qt::ControlModifier));
-  BoxRows("Shift+Insert", int(Qt::Key_Insert), int(Qt::ShiftModifier));
+// Sends Units to the box of Kind by Route: a paste or an input method's commit at the
+// caret, a drop at the end of the text.
+void TQtControlsTest::Deliver(int Route, int Kind, const QString& Units) {
+  QLineEdit* Target = Line(Kind);
+  QGuiApplication::clipboard()->setText(Units);
+  switch (Route) {
+    case CtrlV:
+      QTest::keyClick(Widget(Box(Kind)), Qt::Key_V, Qt::ControlModifier);
+      break;
+    case ShiftInsert:
+      QTest::keyClick(Widget(Box(Kind)), Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case ContextMenuPaste: {
+      QContextMenuEvent Event(QContextMenuEvent::Mouse, EndOf(Target),
+                              Target->mapToGlobal(EndOf(Target)));
+      QApplication::sendEvent(Target, &Event);
+      auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(Menu);
+      // Paste picked by its accelerator key, as the user may.
+      QTest::keyClick(Menu, Qt::Key_P);
+      QVERIFY(!Menu->isVisible());
+      break;
+    }
+    case DropFromOutside:
+      QVERIFY(DropOn(Target, Units, EndOf(Target)));
+      break;
+    default: {
+      QInputMethodEvent Event;
+      Event.setCommitString(Units);
+      QApplication::sendEvent(Target, &Event);
+    }
+  }
 }
 
-void TQtControlsTest::pasteReachesOnChange() {
+void TQtControlsTest::textInOnePieceReachesOnChangeBeforeTheLineEdit_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("route");
+  BoxRows("Ctrl+V", int(CtrlV));
+  BoxRows("Shift+Insert", int(ShiftInsert));
+  BoxRows("context menu's Paste", int(ContextMenuPaste));
+  BoxRows("drop from outside", int(DropFromOutside));
+  BoxRows("input method's commit", int(InputMethodCommit));
+}
+
+void TQtControlsTest::textInOnePieceReachesOnChangeBeforeTheLineEdit() {
   QFETCH(int, box);
-  QFETCH(int, key);
-  QFETCH(int, modifiers);
-  QGuiApplication::clipboard()->setText("0,75");
-  QTest::keyClick(Widget(Box(box)), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-  QCOMPARE(Changes, QByteArrayList{"0,75"});
-  QCOMPARE(ChangeSenders.front(), &Box(box));
+  QFETCH(int, route);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12");
+  Changes.clear();
+  LineTexts.clear();
+  ChangeSenders.clear();
+  struct {
+    int SelStart = -1;
+    int SelLength = -1;
+    QByteArray SelText{"unread"};
+  } Seen;
+  ChangeRule = [&Seen](TCustomTextBox& Changed) {
+    Seen = {Changed.SelStart(), Changed.SelLength(), Bytes(Changed.SelText())};
+  };
+  const QString Arriving = QString::fromUtf8("3б😀");
+  Deliver(route, box, Arriving);
+  if (QTest::currentTestFailed()) return;
+  // One change that read the whole new text, the caret after what arrived, while the
+  // line edit still held the old text.
+  QCOMPARE(Changes, QByteArrayList{"123\xE1\x98\x98"});
+  QCOMPARE(ChangeSenders.front(), &Subject);
+  QCOMPARE(LineTexts, QStringList{"12"});
+  QCOMPARE(Seen.SelStart, 6);
+  QCOMPARE(Seen.SelLength, 0);
+  QCOMPARE(Seen.SelText, QByteArray());
+  // The handler left it: the line edit took it, characters outside the code page too,
+  // as one step of the user's undo.
+  QCOMPARE(Line(box)->text(), "12" + Arriving);
+  QCOMPARE(Subject.SelStart(), 6);
+  ChangeRule = nullptr;
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Line(box)->text(), QStringLiteral("12"));
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Line(box)->text(), "12" + Arriving);
+  QCOMPARE(Changes.size(), 3);
+}
+
+void TQtControlsTest::setTextOverPendingTextRaisesChangeOnlyWhenItDiffers_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QByteArray>("written");
+  QTest::addColumn<QByteArrayList>("changes");
+  QTest::addColumn<QStringList>("lineSignals");  // the line edit's own textChanged
+  // "3a" pasted at the end of "12": the handler writes over the pending "123a".
+  BoxRows("another text", QByteArray("123"), QByteArrayList{"123a", "123"}, QStringList{"123"});
+  BoxRows("the line edit's own text", QByteArray("12"), QByteArrayList{"123a", "12"},
+          QStringList{});
+  BoxRows("the pending text", QByteArray("123a"), QByteArrayList{"123a"}, QStringList{"123a"});
+}
+
+void TQtControlsTest::setTextOverPendingTextRaisesChangeOnlyWhenItDiffers() {
+  QFETCH(int, box);
+  QFETCH(QByteArray, written);
+  QFETCH(QByteArrayList, changes);
+  QFETCH(QStringList, lineSignals);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12");
+  Changes.clear();
+  bool Written = false;
+  ChangeRule = [&Written, &written](TCustomTextBox& Changed) {
+    if (Written) return;
+    Written = true;
+    Changed.SetText(String(written));
+  };
+  QSignalSpy LineSignals(Line(box), &QLineEdit::textChanged);
+  QGuiApplication::clipboard()->setText("3a");
+  QTest::keyClick(Widget(Subject), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Changes, changes);
+  QStringList Signalled;
+  for (const QList<QVariant>& Arguments : LineSignals) Signalled << Arguments.at(0).toString();
+  QCOMPARE(Signalled, lineSignals);
+  QCOMPARE(Bytes(Subject.Text()), written);
+  // As after any SetText: the caret at the end and nothing left to undo.
+  QCOMPARE(Subject.SelStart(), written.size());
+  QVERIFY(!Line(box)->isUndoAvailable());
+}
+
+// What a change handler does to the box while a paste is pending.
+enum TPendingOperation { SelectFrom1, SelectAll, ReplaceSel, ClearUndo, TypeKey };
+
+void TQtControlsTest::operationDuringPendingTextCommitsItFirst_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("operation");
+  QTest::addColumn<QByteArray>("after");
+  QTest::addColumn<int>("selStart");
+  QTest::addColumn<int>("selLength");
+  QTest::addColumn<QByteArrayList>("changes");
+  QTest::addColumn<QByteArray>("undone");  // after one undo
+  // "34" pasted at the end of "12": "1234" is pending.
+  BoxRows("selection start, then length", int(SelectFrom1), QByteArray("1234"), 1, 2,
+          QByteArrayList{"1234"}, QByteArray("12"));
+  BoxRows("select all", int(SelectAll), QByteArray("1234"), 0, 4, QByteArrayList{"1234"},
+          QByteArray("12"));
+  BoxRows("undoable replace", int(ReplaceSel), QByteArray("12349"), 5, 0,
+          QByteArrayList{"1234", "12349"}, QByteArray("1234"));
+  BoxRows("clear undo", int(ClearUndo), QByteArray("1234"), 4, 0, QByteArrayList{"1234"},
+          QByteArray("1234"));
+  BoxRows("a key typed from an event loop of the handler's", int(TypeKey), QByteArray("12345"), 5,
+          0, QByteArrayList{"1234", "12345"}, QByteArray("1234"));
+}
+
+void TQtControlsTest::operationDuringPendingTextCommitsItFirst() {
+  QFETCH(int, box);
+  QFETCH(int, operation);
+  QFETCH(QByteArray, after);
+  QFETCH(int, selStart);
+  QFETCH(int, selLength);
+  QFETCH(QByteArrayList, changes);
+  QFETCH(QByteArray, undone);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12");
+  Changes.clear();
+  bool Operated = false;
+  ChangeRule = [&Operated, operation](TCustomTextBox& Changed) {
+    if (Operated) return;
+    Operated = true;
+    switch (operation) {
+      case SelectFrom1:
+        Changed.SetSelStart(1);
+        Changed.SetSelLength(2);
+        break;
+      case SelectAll:
+        Changed.SelectAll();
+        break;
+      case ReplaceSel:
+        Changed.ReplaceSelUndoable("9");
+        break;
+      case ClearUndo:
+        Changed.ClearUndo();
+        break;
+      default:
+        QTest::keyClick(LineOf(Changed), Qt::Key_5);
+    }
+  };
+  QGuiApplication::clipboard()->setText("34");
+  QTest::keyClick(Widget(Subject), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Changes, changes);
+  QCOMPARE(Bytes(Subject.Text()), after);
+  QCOMPARE(Subject.SelStart(), selStart);
+  QCOMPARE(Subject.SelLength(), selLength);
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Bytes(Subject.Text()), undone);
+}
+
+void TQtControlsTest::committedPasteIsOneUndoStep_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("start");  // the selection the user makes before the paste
+  QTest::addColumn<int>("length");
+  QTest::addColumn<bool>("deleted");  // the selection deleted before the paste
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("typedAfter");
+  QTest::addColumn<QString>("after");
+  QTest::addColumn<QStringList>("undone");  // after each undo in turn
+  BoxRows("at the caret right after typing", QString("12"), 2, 0, false, QString("34"), QString(),
+          QString("1234"), QStringList{"12", ""});
+  BoxRows("over a selection", QString("123"), 1, 1, false, QString("45"), QString(),
+          QString("1453"), QStringList{"123", ""});
+  BoxRows("into a text just deleted", QString("12"), 0, 2, true, QString("34"), QString(),
+          QString("34"), QStringList{"", "12"});
+  BoxRows("typed right after it", QString("12"), 2, 0, false, QString("34"), QString("5"),
+          QString("12345"), QStringList{"1234", "12", ""});
+}
+
+void TQtControlsTest::committedPasteIsOneUndoStep() {
+  QFETCH(int, box);
+  QFETCH(QString, typed);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  QFETCH(bool, deleted);
+  QFETCH(QString, pasted);
+  QFETCH(QString, typedAfter);
+  QFETCH(QString, after);
+  QFETCH(QStringList, undone);
+  QWidget* Target = Widget(Box(box));
+  QTest::keyClicks(Target, typed);
+  Line(box)->setSelection(start, length);
+  if (deleted) QTest::keyClick(Target, Qt::Key_Delete);
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keyClick(Target, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(Target, typedAfter);
+  QCOMPARE(Line(box)->text(), after);
+  for (const QString& Undone : undone) {
+    QTest::keyClick(Target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Line(box)->text(), Undone);
+  }
+  for (int Step = 0; Step < undone.size(); ++Step) {
+    QTest::keyClick(Target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  QCOMPARE(Line(box)->text(), after);
+}
+
+void TQtControlsTest::dropFromOutsideGoesWhereItLands_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<bool>("atEnd");
+  QTest::addColumn<QByteArray>("after");
+  QTest::addColumn<int>("caret");
+  // "45" dropped on "123" with "2" selected: the selection stays in the text.
+  BoxRows("in front", false, QByteArray("45123"), 2);
+  BoxRows("at the end", true, QByteArray("12345"), 5);
+}
+
+void TQtControlsTest::dropFromOutsideGoesWhereItLands() {
+  QFETCH(int, box);
+  QFETCH(bool, atEnd);
+  QFETCH(QByteArray, after);
+  QFETCH(int, caret);
+  TCustomTextBox& Subject = Box(box);
+  Subject.SetText("123");
+  Line(box)->setSelection(1, 1);
+  Changes.clear();
+  const QPoint At = atEnd ? EndOf(Line(box)) : QPoint(1, Line(box)->rect().center().y());
+  QVERIFY(DropOn(Line(box), "45", At));
+  QCOMPARE(Changes, QByteArrayList{after});
+  QCOMPARE(LineTexts.back(), QStringLiteral("123"));
+  QCOMPARE(Bytes(Subject.Text()), after);
+  QCOMPARE(Subject.SelStart(), caret);
+  QCOMPARE(Subject.SelLength(), 0);
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Bytes(Subject.Text()), QByteArray("123"));
+}
+
+void TQtControlsTest::readOnlyBoxTakesNoPasteAndNoDrop() {
+  QLineEdit* ReadOnly = LineOf(*Form->ReadOnlyEdit);
+  QGuiApplication::clipboard()->setText("45");
+  QTest::keyClick(ReadOnly, Qt::Key_V, Qt::ControlModifier);
+  QVERIFY(!DropOn(ReadOnly, "45", EndOf(ReadOnly)));
+  QContextMenuEvent Click(QContextMenuEvent::Mouse, EndOf(ReadOnly),
+                          ReadOnly->mapToGlobal(EndOf(ReadOnly)));
+  QApplication::sendEvent(ReadOnly, &Click);
+  auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(Menu);
+  for (const QAction* Action : Menu->actions()) QVERIFY(!Action->text().startsWith("&Paste"));
+  Menu->close();
+  QCOMPARE(ReadOnly->text(), QString());
+  QCOMPARE(Changes, QByteArrayList{});
 }
 
 void TQtControlsTest::pasteOutsideCodePageReadsAsNoCp1251Byte_data() {

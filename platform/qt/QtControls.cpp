@@ -1,19 +1,27 @@
 #include "QtControls.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -137,8 +145,42 @@ QString TypedUnits(const QKeyEvent& Event) {
   return Units;
 }
 
-// The line edit of edit boxes and combo boxes: typed characters pass the box's
-// OnKeyPress before they reach the text.
+// Input that edits a line edit's text or acts on it as it stands.
+bool IsEditingInput(QEvent::Type Type) {
+  switch (Type) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What a line edit hands over to the box around it.
+class TQtTextHost {
+ public:
+  // The box whose OnKeyPress judges the typed characters.
+  virtual TCustomTextBox& Box() = 0;
+  // Replaces Count code units of the line edit's text from Start by Units, the caret
+  // after them, as one change of the box and, if it stays, one step of the user's undo.
+  virtual void ReplaceText(int Start, int Count, const QString& Units) = 0;
+  // Puts a replacement that is still pending into the line edit.
+  virtual void CommitPending() = 0;
+
+ protected:
+  ~TQtTextHost() = default;
+};
+
+// The line edit of edit boxes and combo boxes. Typed characters pass the box's
+// OnKeyPress before they reach the text. Text that arrives in one piece (a paste by key
+// or by the context menu, a drop from outside, an input method's commit of several
+// characters) goes to the box instead, which raises its change before the line edit
+// lays the text out: the change handler may cut megabytes down to a few characters.
 class TQtLineEdit final : public QLineEdit {
  public:
   explicit TQtLineEdit(QWidget* Parent) : QLineEdit(Parent) {
@@ -146,47 +188,121 @@ class TQtLineEdit final : public QLineEdit {
     setMaxLength(std::numeric_limits<int>::max());
   }
 
-  void SetBox(TCustomTextBox* Box) { FBox = Box; }
+  void SetHost(TQtTextHost* Host) { FHost = Host; }
 
  protected:
+  bool event(QEvent* Event) override {
+    // Input acts on the text that the box shows. While a change handler runs an event
+    // loop of its own, a replacement may still be pending: it goes into the line edit first.
+    if (FHost && IsEditingInput(Event->type())) FHost->CommitPending();
+    return QLineEdit::event(Event);
+  }
+
   void keyPressEvent(QKeyEvent* Event) override {
     const QString Units = TypedUnits(*Event);
     if (!Filtered() || Units.isEmpty()) {
-      QLineEdit::keyPressEvent(Event);
+      HandleKey(Event);
       return;
     }
     Event->accept();
-    if (Type(Units)) QLineEdit::keyPressEvent(Event);
+    if (Type(Units)) HandleKey(Event);
   }
 
   void inputMethodEvent(QInputMethodEvent* Event) override {
-    if (!Filtered() || Event->commitString().isEmpty()) {
+    const QString Commit = Event->commitString();
+    const bool Pasted = Commit.size() > 1 && Editable();
+    if (!Pasted && (Commit.isEmpty() || !Filtered())) {
       QLineEdit::inputMethodEvent(Event);
       return;
     }
     // The line edit takes the replacement and the new preedit text; the committed
-    // characters are typed at the caret like keys.
+    // characters follow at the caret: typed like keys when one, pasted when more.
     QInputMethodEvent Rest(Event->preeditString(), Event->attributes());
     Rest.setCommitString(QString(), Event->replacementStart(), Event->replacementLength());
     QLineEdit::inputMethodEvent(&Rest);
-    Type(Event->commitString());
+    if (Pasted) {
+      ReplaceSelection(Commit);
+    } else {
+      Type(Commit);
+    }
     Event->accept();
   }
 
+  void contextMenuEvent(QContextMenuEvent* Event) override {
+    QMenu* Menu = createStandardContextMenu();
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (Editable()) RoutePasteAction(*Menu);
+    Menu->popup(Event->globalPos());
+  }
+
+  void dropEvent(QDropEvent* Event) override {
+    const QString Units = Event->mimeData()->text();
+    // A drag out of this line edit itself stays on Qt's road, which also takes the moved
+    // text away from where it was.
+    if (!Editable() || Units.isEmpty() || Event->source() == this) {
+      QLineEdit::dropEvent(Event);
+      return;
+    }
+    Event->acceptProposedAction();
+    // Ends the drag over the line edit as Qt's own drop does: its drop caret goes.
+    QDragLeaveEvent Leave;
+    QLineEdit::dragLeaveEvent(&Leave);
+    FHost->ReplaceText(cursorPositionAt(Event->position().toPoint()), 0, Units);
+  }
+
  private:
-  bool Filtered() const { return FBox && FBox->OnKeyPress && !isReadOnly(); }
+  bool Editable() const { return FHost && !isReadOnly(); }
+  bool Filtered() const { return Editable() && FHost->Box().OnKeyPress; }
+
+  // The line edit's own handling of a key, but a paste key pastes through the box.
+  void HandleKey(QKeyEvent* Event) {
+    if (!Editable() || !Event->matches(QKeySequence::Paste)) {
+      QLineEdit::keyPressEvent(Event);
+      return;
+    }
+    Event->accept();
+    // As in Qt: where Ctrl+Shift+Insert is a paste key (KDE's scheme), it pastes the
+    // selection.
+    const bool FromSelection = Event->key() == Qt::Key_Insert &&
+                               Event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    Paste(FromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+  }
+
+  // Qt's paste: the clipboard's text over the selection; nothing when both are empty.
+  void Paste(QClipboard::Mode Mode) {
+    FHost->CommitPending();
+    const QString Units = QGuiApplication::clipboard()->text(Mode);
+    if (!Units.isEmpty() || hasSelectedText()) ReplaceSelection(Units);
+  }
+
+  void ReplaceSelection(const QString& Units) {
+    const int Start = hasSelectedText() ? selectionStart() : cursorPosition();
+    FHost->ReplaceText(Start, selectionLength(), Units);
+  }
+
+  // The standard menu's Paste, known by QLineEdit's own caption for it, pastes through
+  // the box instead of through QLineEdit::paste.
+  void RoutePasteAction(const QMenu& Menu) {
+    const QString Caption = QLineEdit::tr("&Paste");
+    for (QAction* Action : Menu.actions()) {
+      if (!Action->text().startsWith(Caption)) continue;
+      QObject::disconnect(Action, &QAction::triggered, this, nullptr);
+      connect(Action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    }
+  }
 
   // Each code unit to OnKeyPress, then what it left inserted: the typed unit itself
   // when the key came back unchanged, so characters outside the code page survive.
   // True when Units is one control character that OnKeyPress let through: the line
   // edit's own handling of the key is then due.
   bool Type(const QString& Units) {
+    TCustomTextBox& Box = FHost->Box();
     bool ControlLetThrough = false;
     for (const QChar Unit : Units) {
       const char Typed = Cp1251FromQChar(Unit);
       char Key = Typed;
       // A handler may drop itself half-way through a string of characters.
-      if (FBox->OnKeyPress) FBox->OnKeyPress(FBox, Key);
+      if (Box.OnKeyPress) Box.OnKeyPress(&Box, Key);
       if (IsPrintable(Key)) {
         insert(QString(Key == Typed ? Unit : QCharFromCp1251(Key)));
       } else {
@@ -196,8 +312,20 @@ class TQtLineEdit final : public QLineEdit {
     return ControlLetThrough;
   }
 
-  TCustomTextBox* FBox = nullptr;
+  TQtTextHost* FHost = nullptr;
 };
+
+// Puts Line's caret at Position so that its next edit starts a step of the user's undo
+// of its own, as Qt's paste does: QLineEdit starts one when its caret moves, and when
+// clear() runs on an empty text.
+void StartUndoStepAt(QLineEdit& Line, int Position) {
+  if (Line.text().isEmpty()) {
+    Line.clear();
+    return;
+  }
+  Line.setCursorPosition(Position == 0 ? 1 : Position - 1);
+  Line.setCursorPosition(Position);
+}
 
 class TQtWidgetHolder {
  public:
@@ -274,35 +402,70 @@ class TQtButton final : public TQtControl<TButton, QPushButton> {
 
 // A box whose text lives in Line: the box's own widget for an edit box, the edit part
 // of a combo box. Changed is the widget's signal that the text changed.
+//
+// Text that the line edit hands over in one piece is pending at first: the box reports
+// it (Text, SelText, SelStart, SelLength) and raises OnChange while the line edit still
+// holds what it held. A handler that writes the text (SetText) replaces the pending text,
+// so the line edit only ever takes what was written. Any other operation on the box,
+// and any input that reaches the line edit, commits the pending text first; so does the
+// return of a handler that left it alone.
 template <class TBase, class TWidget>
-class TQtTextBox final : public TQtControl<TBase, TWidget> {
+class TQtTextBox final : public TQtControl<TBase, TWidget>, public TQtTextHost {
  public:
   template <class TSignal>
   TQtTextBox(TWidget* Widget, TQtLineEdit* Line, TSignal Changed)
       : TQtControl<TBase, TWidget>(Widget), FLine(Line) {
-    Line->SetBox(this);
-    this->Connect(Widget, Changed, [this] { this->Change(); });
+    Line->SetHost(this);
+    this->Connect(Widget, Changed, [this] {
+      if (!FQuiet) this->Change();
+    });
   }
 
-  std::string Text() const override { return Cp1251FromQString(Line().text()); }
-  // QLineEdit::setText signals a change only when the text differs.
-  void SetText(const std::string& Value) override { Line().setText(QStringFromCp1251(Value)); }
-  std::string SelText() const override { return Cp1251FromQString(Line().selectedText()); }
+  std::string Text() const override {
+    return FPending ? FPending->Text : Cp1251FromQString(Line().text());
+  }
+  // QLineEdit::setText signals a change only when the text differs from its own; over
+  // a pending text the box compares with that one.
+  void SetText(const std::string& Value) override {
+    if (!FPending) {
+      Line().setText(QStringFromCp1251(Value));
+      return;
+    }
+    const bool Differs = Value != FPending->Text;
+    // The pending text itself keeps its characters outside the code page.
+    const QString Units = Differs ? QStringFromCp1251(Value) : PendingWholeText();
+    FPending.reset();
+    Quietly([&] { Line().setText(Units); });
+    if (Differs) this->Change();
+  }
+  std::string SelText() const override {
+    return FPending ? std::string() : Cp1251FromQString(Line().selectedText());
+  }
   int SelStart() const override {
+    if (FPending) return FPending->Caret();
     return Line().hasSelectedText() ? Line().selectionStart() : Line().cursorPosition();
   }
-  int SelLength() const override { return Line().selectionLength(); }
-  void SetSelStart(int Value) override { Line().setCursorPosition(std::clamp(Value, 0, Length())); }
+  int SelLength() const override { return FPending ? 0 : Line().selectionLength(); }
+  void SetSelStart(int Value) override {
+    CommitPending();
+    Line().setCursorPosition(std::clamp(Value, 0, Length()));
+  }
   void SetSelLength(int Value) override {
+    CommitPending();
     const int Start = SelStart();
     Line().setSelection(Start, std::clamp(Value, 0, Length() - Start));
   }
-  void SelectAll() override { Line().selectAll(); }
+  void SelectAll() override {
+    CommitPending();
+    Line().selectAll();
+  }
   // One undo() reverts insert(), also over a selection and with an empty Value.
   void ReplaceSelUndoable(const std::string& Value) override {
+    CommitPending();
     Line().insert(QStringFromCp1251(Value));
   }
   void ClearUndo() override {
+    CommitPending();
     // setText of the same text empties the undo history and signals no change, but it
     // drops the selection and moves the caret to the end: put them back, caret side too.
     const int Caret = Line().cursorPosition();
@@ -318,11 +481,62 @@ class TQtTextBox final : public TQtControl<TBase, TWidget> {
     }
   }
 
+  TCustomTextBox& Box() override { return *this; }
+
+  void ReplaceText(int Start, int Count, const QString& Units) override {
+    CommitPending();
+    const QString Before = Line().text();
+    std::string Text;
+    Text.reserve(static_cast<std::size_t>(Before.size() - Count + Units.size()));
+    AppendCp1251(Text, QStringView(Before).first(Start));
+    AppendCp1251(Text, Units);
+    AppendCp1251(Text, QStringView(Before).sliced(Start + Count));
+    FPending = TPendingText{Start, Count, Units, std::move(Text)};
+    this->Change();
+    CommitPending();
+  }
+
+  // As one undoable step, like Qt's own paste; the box has raised its change already.
+  void CommitPending() override {
+    if (!FPending) return;
+    const TPendingText Pending = std::move(*FPending);
+    FPending.reset();
+    Quietly([&] {
+      QLineEdit& Edit = Line();
+      StartUndoStepAt(Edit, Pending.Start);
+      if (Pending.Count > 0) Edit.setSelection(Pending.Start, Pending.Count);
+      Edit.insert(Pending.Units);
+      StartUndoStepAt(Edit, Edit.cursorPosition());
+    });
+  }
+
  private:
+  // Count code units of the line edit's text from Start to be replaced by Units; Text
+  // is the whole text as it will be, in code page 1251.
+  struct TPendingText {
+    int Start;
+    int Count;
+    QString Units;
+    std::string Text;
+    int Caret() const { return Start + static_cast<int>(Units.size()); }
+  };
+
   TQtLineEdit& Line() const { return Alive(FLine); }
   int Length() const { return static_cast<int>(Line().text().size()); }
+  // The whole text as the pending replacement leaves it, in code units.
+  QString PendingWholeText() const {
+    return Line().text().replace(FPending->Start, FPending->Count, FPending->Units);
+  }
+  // Writes into the line edit without raising OnChange for it.
+  template <class TWrite>
+  void Quietly(TWrite Write) {
+    const QScopedValueRollback<bool> Quiet(FQuiet, true);
+    Write();
+  }
 
   QPointer<TQtLineEdit> FLine;
+  std::optional<TPendingText> FPending;
+  bool FQuiet = false;
 };
 
 QWidget& WidgetOf(TWinControl& Parent) {

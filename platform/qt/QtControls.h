@@ -7,9 +7,14 @@
 //
 // How an edit flows on a text box: a key event's characters go one by one, as code
 // page 1251 bytes, to OnKeyPress before the line edit sees them; what the handler
-// leaves is inserted as one undoable step. Every change of the text, whatever made it
-// (typing, paste, undo, drag and drop, SetText), ends in the line edit's one change
-// signal, which raises OnChange once, synchronously.
+// leaves is inserted as one undoable step. Text that arrives in one piece (a paste by
+// Ctrl+V, Shift+Insert or the context menu, a drop from another program, an input
+// method's commit of several characters) raises OnChange while the line edit still holds
+// the old text: the box reports the text as it will be, and unless the handler writes
+// the box's text, the line edit then takes it as one undoable step. So a handler that
+// cuts a pasted megabyte down to a few characters never has Qt lay out the megabyte.
+// Every change raises OnChange once, synchronously; any other (typing, undo, a drag
+// within the box, SetText) comes from the line edit's one change signal.
 
 #include <QString>
 #include <QWidget>

@@ -13,6 +13,8 @@
 // One byte per code unit; a unit with no byte in the code page (a lone surrogate, an
 // emoji half, 'ä'...) gives NoCp1251Byte. Linear, a table load per unit.
 std::string Cp1251FromQString(QStringView Text);
+// The same bytes appended to Bytes, so pieces of a long text convert into one string.
+void AppendCp1251(std::string& Bytes, QStringView Text);
 inline char Cp1251FromQChar(QChar Unit) {
   return static_cast<char>(Cp1251FromUtf16(Unit.unicode()));
 }
