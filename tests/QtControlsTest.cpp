@@ -161,7 +161,7 @@ QLineEdit* LineOf(const TObject& Box) {
 }
 
 // The roads by which text reaches a box in one piece.
-enum TRoute { CtrlV, ShiftInsert, ContextMenuPaste, DropFromOutside, InputMethodCommit };
+enum TRoute { CtrlV, ShiftInsert, ContextMenuPaste, DropFromOutside };
 
 // Drags Dropped in from another program and drops it on Line at At: the enter, the move
 // and the drop, as the platform delivers them. True when the line edit took the drop.
@@ -222,8 +222,8 @@ class TQtControlsTest : public QObject {
   void controlCharacterPassesOnKeyPressThenTheLineEdit();
   void keyWithoutCharacterSkipsOnKeyPress_data();
   void keyWithoutCharacterSkipsOnKeyPress();
-  void inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore_data();
-  void inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore();
+  void inputMethodCommitIsTypedCharacterByCharacter_data();
+  void inputMethodCommitIsTypedCharacterByCharacter();
   void boxHasNoLengthLimitOfItsOwn_data();
   void boxHasNoLengthLimitOfItsOwn();
   void enterInComboBoxAddsNoItem();
@@ -763,7 +763,7 @@ void TQtControlsTest::keyWithoutCharacterSkipsOnKeyPress() {
   QCOMPARE(Box(box).SelStart(), caret);
 }
 
-void TQtControlsTest::inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore_data() {
+void TQtControlsTest::inputMethodCommitIsTypedCharacterByCharacter_data() {
   QTest::addColumn<int>("box");
   QTest::addColumn<QString>("commit");
   QTest::addColumn<int>("replaceFrom");  // relative to the caret, which is at the end
@@ -778,19 +778,22 @@ void TQtControlsTest::inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore_
           QByteArrayList{});
   BoxRows("one character replacing the last", QString("5"), -1, 1, QByteArray("5"),
           QByteArray("15"), QByteArrayList{"1", "15"});
-  // Several characters pass no OnKeyPress and arrive as one change, as a paste does.
-  BoxRows("Cyrillic and digit", QString::fromUtf8("б1"), 0, 0, QByteArray(),
+  // Several characters go through OnKeyPress one by one, each a change of its own.
+  BoxRows("Cyrillic and digit", QString::fromUtf8("б1"), 0, 0,
+          QByteArray("\xE1"
+                     "1"),
           QByteArray("12\xE1"
                      "1"),
-          QByteArrayList{"12\xE1"
+          QByteArrayList{"12\xE1",
+                         "12\xE1"
                          "1"});
-  BoxRows("several with one the rule would zero", QString("3x4"), 0, 0, QByteArray(),
-          QByteArray("123x4"), QByteArrayList{"123x4"});
-  BoxRows("several replacing the last", QString("56"), -1, 1, QByteArray(), QByteArray("156"),
-          QByteArrayList{"1", "156"});
+  BoxRows("several with one the rule zeroes", QString("3x4"), 0, 0, QByteArray("3x4"),
+          QByteArray("1234"), QByteArrayList{"123", "1234"});
+  BoxRows("several replacing the last", QString("56"), -1, 1, QByteArray("56"), QByteArray("156"),
+          QByteArrayList{"1", "15", "156"});
 }
 
-void TQtControlsTest::inputMethodCommitIsTypedWhenOneCharacterAndPastedWhenMore() {
+void TQtControlsTest::inputMethodCommitIsTypedCharacterByCharacter() {
   QFETCH(int, box);
   QFETCH(QString, commit);
   QFETCH(int, replaceFrom);
@@ -845,8 +848,8 @@ void TQtControlsTest::enterInComboBoxAddsNoItem() {
   QCOMPARE(Bytes(Form->Combo->Text()), QByteArray("0,5"));
 }
 
-// Sends Units to the box of Kind by Route: a paste or an input method's commit at the
-// caret, a drop at the end of the text.
+// Sends Units to the box of Kind by Route: a paste at the caret, a drop at the end of the
+// text.
 void TQtControlsTest::Deliver(int Route, int Kind, const QString& Units) {
   QLineEdit* Target = Line(Kind);
   QGuiApplication::clipboard()->setText(Units);
@@ -871,11 +874,6 @@ void TQtControlsTest::Deliver(int Route, int Kind, const QString& Units) {
     case DropFromOutside:
       QVERIFY(DropOn(Target, Units, EndOf(Target)));
       break;
-    default: {
-      QInputMethodEvent Event;
-      Event.setCommitString(Units);
-      QApplication::sendEvent(Target, &Event);
-    }
   }
 }
 
@@ -886,7 +884,6 @@ void TQtControlsTest::textInOnePieceReachesOnChangeBeforeTheLineEdit_data() {
   BoxRows("Shift+Insert", int(ShiftInsert));
   BoxRows("context menu's Paste", int(ContextMenuPaste));
   BoxRows("drop from outside", int(DropFromOutside));
-  BoxRows("input method's commit", int(InputMethodCommit));
 }
 
 void TQtControlsTest::textInOnePieceReachesOnChangeBeforeTheLineEdit() {

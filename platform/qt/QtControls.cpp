@@ -176,10 +176,10 @@ class TQtTextHost {
   ~TQtTextHost() = default;
 };
 
-// The line edit of edit boxes and combo boxes. Typed characters pass the box's
-// OnKeyPress before they reach the text. Text that arrives in one piece (a paste by key
-// or by the context menu, a drop from outside, an input method's commit of several
-// characters) goes to the box instead, which raises its change before the line edit
+// The line edit of edit boxes and combo boxes. Typed characters, and each character of
+// an input method's commit, pass the box's OnKeyPress before they reach the text. Text
+// that arrives in one piece (a paste by key or by the context menu, a drop from outside)
+// goes to the box instead, which raises its change before the line edit
 // lays the text out: the change handler may cut megabytes down to a few characters.
 class TQtLineEdit final : public QLineEdit {
  public:
@@ -210,21 +210,16 @@ class TQtLineEdit final : public QLineEdit {
 
   void inputMethodEvent(QInputMethodEvent* Event) override {
     const QString Commit = Event->commitString();
-    const bool Pasted = Commit.size() > 1 && Editable();
-    if (!Pasted && (Commit.isEmpty() || !Filtered())) {
+    if (Commit.isEmpty() || !Filtered()) {
       QLineEdit::inputMethodEvent(Event);
       return;
     }
     // The line edit takes the replacement and the new preedit text; the committed
-    // characters follow at the caret: typed like keys when one, pasted when more.
+    // characters follow at the caret, each through OnKeyPress like a typed key.
     QInputMethodEvent Rest(Event->preeditString(), Event->attributes());
     Rest.setCommitString(QString(), Event->replacementStart(), Event->replacementLength());
     QLineEdit::inputMethodEvent(&Rest);
-    if (Pasted) {
-      ReplaceSelection(Commit);
-    } else {
-      Type(Commit);
-    }
+    Type(Commit);
     Event->accept();
   }
 
