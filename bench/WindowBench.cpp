@@ -9,7 +9,7 @@
 //
 // A paste is Ctrl+V with the clipboard already holding the junk, timed until the key
 // event returns: the change handler, cleaner included, has run by then. The cleaner is
-// also timed alone on the same texts. Sizes and sides alternate within each round.
+// also timed alone on the same texts. Sizes alternate within each round.
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,8 +31,9 @@ namespace {
 constexpr int KeyRounds = 20;
 constexpr int CyclesPerRound = 200;
 constexpr int CleanRounds = 9;
-// A paste of 10 MiB takes seconds, nearly all of it in the line edit itself.
-constexpr int PasteRounds = 5;
+constexpr int PasteRounds = 9;
+// A plain line edit takes seconds over a paste of 10 MiB, laying out all of it.
+constexpr int PlainPasteRounds = 3;
 constexpr std::size_t MiB = 1024 * 1024;
 const std::vector<std::size_t> PasteSizes{1 * MiB, 10 * MiB};
 
@@ -205,8 +206,8 @@ class TWindowBench {
     }
   }
 
-  // Pastes junk with its figures at the end, the cleaner's most work, into Edit1 and the
-  // plain line edit in turn. False when a paste left Edit1 with another text than the
+  // Pastes junk with its figures at the end, the cleaner's most work, into Edit1, then
+  // into the plain line edit. False when a paste left Edit1 with another text than the
   // cleaner alone gives, or the plain line edit without the whole text.
   bool Pastes() {
     const std::vector<std::string> Junks = JunkOfEachSize(TFigures::AtEnd);
@@ -232,23 +233,21 @@ class TWindowBench {
       FPlain.setText(QString());
       return Taken;
     };
+    // Edit1's pastes come first, all of them: the plain line edit's churn through
+    // hundreds of megabytes (its layout, an undo step a character) and slow down what
+    // runs after them, which would bend Edit1's growth from 1 to 10 MiB.
     for (int Round = 0; Round < PasteRounds; ++Round) {
       for (std::size_t I = 0; I < Junks.size(); ++I) {
-        bool Cleanly = false;
-        bool Whole = false;
-        if (Round % 2 == 0) {
-          Cleanly = PasteOurs(I);
-          Whole = PastePlain(I);
-        } else {
-          Whole = PastePlain(I);
-          Cleanly = PasteOurs(I);
-        }
-        if (!Whole) {
-          std::fprintf(stderr, "WindowBench: the plain line edit did not take the paste\n");
+        if (!PasteOurs(I)) {
+          std::fprintf(stderr, "WindowBench: the paste into Edit1 was not cleaned as alone\n");
           return false;
         }
-        if (!Cleanly) {
-          std::fprintf(stderr, "WindowBench: the paste into Edit1 was not cleaned as alone\n");
+      }
+    }
+    for (int Round = 0; Round < PlainPasteRounds; ++Round) {
+      for (std::size_t I = 0; I < Junks.size(); ++I) {
+        if (!PastePlain(I)) {
+          std::fprintf(stderr, "WindowBench: the plain line edit did not take the paste\n");
           return false;
         }
       }
@@ -256,9 +255,9 @@ class TWindowBench {
     for (std::size_t I = 0; I < Junks.size(); ++I) {
       const double OursNs = Median(Ours[I]);
       const double PlainNs = Median(Plain[I]);
-      PrintRow("paste " + SizeName(I) +
-                   " of junk (Ctrl+V), Edit1 end to end vs a plain QLineEdit, median of " +
-                   std::to_string(PasteRounds),
+      PrintRow("paste " + SizeName(I) + " of junk (Ctrl+V), Edit1 end to end (median of " +
+                   std::to_string(PasteRounds) + ") vs a plain QLineEdit (median of " +
+                   std::to_string(PlainPasteRounds) + ")",
                FormatNs(OursNs), FormatNs(PlainNs), FormatRatio(OursNs / PlainNs));
     }
     PrintRow("linearity of the paste, time(10 MiB) / time(1 MiB)", FormatRatio(Growth(Ours)),
