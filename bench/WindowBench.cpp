@@ -11,6 +11,8 @@
 // event returns: the change handler, cleaner included, has run by then. The cleaner is
 // also timed alone on the same texts. Sizes alternate within each round.
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -233,9 +235,9 @@ class TWindowBench {
       FPlain.setText(QString());
       return Taken;
     };
-    // Edit1's pastes come first, all of them: the plain line edit's churn through
-    // hundreds of megabytes (its layout, an undo step a character) and slow down what
-    // runs after them, which would bend Edit1's growth from 1 to 10 MiB.
+    // Edit1's pastes come first, all of them, so that the plain line edit's, which go
+    // through hundreds of megabytes (its layout, an undo step a character), cannot
+    // disturb them; the ratio of the two is far from 1 either way.
     for (int Round = 0; Round < PasteRounds; ++Round) {
       for (std::size_t I = 0; I < Junks.size(); ++I) {
         if (!PasteOurs(I)) {
@@ -281,6 +283,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: WindowBench [keys|cleaning|pastes]\n");
     return 2;
   }
+  // glibc raises its mmap threshold to the size of each large block freed, after which
+  // blocks up to that size come from heap pages touched before, while larger ones still
+  // come fresh from the kernel. Which sizes pay for fresh pages would then depend on what
+  // ran before; fixed at glibc's starting value, every paste pays as the program's first.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   TQtApplication Application(argv[0]);
   TWindowBench Bench(Application.WidgetSet());
   if (Part.empty() || Part == "keys") {
