@@ -1,4 +1,4 @@
-// The program entry: the application object, the one window, the message loop.
+#include "app/Vexa.h"
 
 #include <cstdio>
 #include <string>
@@ -6,7 +6,6 @@
 #include "app/Unit1.h"
 #include "platform/qt/QtApplication.h"
 
-namespace {
 int Vexa(const char* ProgramName) {
   std::string Why;
   if (!TQtApplication::CanStart(Why)) {
@@ -24,10 +23,4 @@ int Vexa(const char* ProgramName) {
   const int ExitCode = Application.Run(*VexaForm);
   VexaForm = nullptr;
   return ExitCode;
-}
-}  // namespace
-
-// The program takes no command-line arguments: none reach the toolkit either.
-int main(int /*argc*/, char** argv) {
-  return Vexa(argv[0]);
 }

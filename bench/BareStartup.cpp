@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
          QStringLiteral("Очищает все поля"));
 
   Speed->setFocus();
-  ReportFirstFrame(Window, DescribeAsked(argc, argv));
+  ReportFirstFrame(DescribeAsked(argc, argv));
   Window.show();
   Window.activateWindow();
   return QApplication::exec();

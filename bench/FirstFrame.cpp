@@ -57,18 +57,18 @@ void PrintDescription(const QWidget& Window) {
   std::fputs(Lines.toUtf8().constData(), stdout);
 }
 
-// Waits, from the application's event filter, for the first paint of any widget of the
-// window: the window itself may have nothing to paint.
+// Waits, from the application's event filter, for the first paint of any widget: the
+// window it sits on is the first one painted, and the window itself may have nothing
+// to paint.
 class TFirstFrameProbe final : public QObject {
  public:
-  TFirstFrameProbe(QWidget& Window, bool Describe)
-      : QObject(QCoreApplication::instance()), FWindow(&Window), FDescribe(Describe) {}
+  explicit TFirstFrameProbe(bool Describe)
+      : QObject(QCoreApplication::instance()), FDescribe(Describe) {}
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Event->type() != QEvent::Paint || !Watched->isWidgetType()) return false;
-    const auto* Widget = static_cast<QWidget*>(Watched);
-    if (Widget->window() != FWindow) return false;
+    FWindow = static_cast<QWidget*>(Watched)->window();
     QCoreApplication::instance()->removeEventFilter(this);
     // The rest of the frame is painted and flushed inside the event being handled now;
     // a queued call runs once that is done.
@@ -94,8 +94,8 @@ class TFirstFrameProbe final : public QObject {
 };
 }  // namespace
 
-void ReportFirstFrame(QWidget& Window, bool Describe) {
-  QCoreApplication::instance()->installEventFilter(new TFirstFrameProbe(Window, Describe));
+void ReportFirstFrame(bool Describe) {
+  QCoreApplication::instance()->installEventFilter(new TFirstFrameProbe(Describe));
 }
 
 bool DescribeAsked(int argc, char** argv) {

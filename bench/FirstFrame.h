@@ -3,16 +3,15 @@
 // sees it. The real window's program and the bare one call the same routine, so both
 // are timed at the same moment of their start.
 
-class QWidget;
-
-// Watches Window for its first paint. When the frame that began with it has been
-// painted and flushed (the next turn of the event loop), prints one line to standard
-// output and ends the event loop with code 0:
+// Watches the application for the first paint of a window. When the frame that began
+// with it has been painted and flushed (the next turn of the event loop), prints one
+// line to standard output and ends the event loop with code 0:
 //   "frame_ns=<MonotonicNs then> hwm_kib=<PeakRssKiB then>"
 // or, with Describe, one line per widget of the window (class, name, geometry, text,
 // font, tooltip, state) and the name of the focus widget, so that two windows can be
-// compared for what they show. Call it before the event loop starts.
-void ReportFirstFrame(QWidget& Window, bool Describe);
+// compared for what they show. Call it once the application object exists and before
+// the event loop starts.
+void ReportFirstFrame(bool Describe);
 
 // True when the program's first argument asks for the description instead of the times.
 bool DescribeAsked(int argc, char** argv);
