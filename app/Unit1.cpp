@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <exception>
+#include <utility>
 
 #include "fields/MyOnFeild.h"
 #include "platform/SysUtils.h"
@@ -81,6 +82,17 @@ Extended ReadSpeed(const TEdit& Edit) {
   return StrToFloat(FixSep(Edit.Text()));
 }
 
+// Two speeds read in one protected block: when either fails, both are unreadable, also
+// the first one when it had been read already.
+std::pair<Extended, Extended> ReadSpeeds(const TEdit& First, const TEdit& Second) {
+  try {
+    const Extended A = ReadSpeed(First);
+    return {A, ReadSpeed(Second)};
+  } catch (const std::exception&) {
+    return {Unreadable, Unreadable};
+  }
+}
+
 bool IsSubLight(Extended Speed) {
   return Speed > 0 && Speed < 1;
 }
@@ -146,17 +158,10 @@ void TVexaForm::Start() {
 }
 
 void TVexaForm::SetButtons() {
-  Extended A = Unreadable;
-  Extended B = Unreadable;
-  if (!Edit3->Text().empty() && !Edit4->Text().empty()) {
-    try {
-      A = ReadSpeed(*Edit3);
-      B = ReadSpeed(*Edit4);
-    } catch (const std::exception&) {
-      A = Unreadable;
-      B = Unreadable;
-    }
-  }
+  // An empty lower field is not read at all: it stands for no speed.
+  const auto [A, B] = Edit3->Text().empty() || Edit4->Text().empty()
+                          ? std::pair{Unreadable, Unreadable}
+                          : ReadSpeeds(*Edit3, *Edit4);
   Button1->SetEnabled(IsSubLight(A) && IsSubLight(B));
   Button2->SetEnabled(Button1->Enabled());
 }
@@ -177,15 +182,8 @@ void TVexaForm::Edit1KeyPress(TObject* Sender, char& Key) {
 }
 
 void TVexaForm::SumU(bool Plus) {
-  Extended A;
-  Extended B;
-  try {
-    A = ReadSpeed(*Edit3);
-    B = ReadSpeed(*Edit4);
-  } catch (const std::exception&) {
-    A = Unreadable;
-    B = Unreadable;
-  }
+  // No test for empty fields here: an empty text fails its reading.
+  const auto [A, B] = ReadSpeeds(*Edit3, *Edit4);
   if (A < 0 || B < 0) return;
   // Denominator first, then numerator, then the quotient, each rounded to extended.
   Extended R;

@@ -27,6 +27,7 @@
 #include "platform/WinApi.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
+#include "tests/WindowTestSupport.h"
 
 namespace {
 
@@ -156,26 +157,11 @@ void VerifyFactor(const QString& Speed, const QString& Shown) {
 
 }  // namespace
 
-class HostileInputGuiTest : public QObject {
+class HostileInputGuiTest : public TWindowTest {
   Q_OBJECT
 
  private:
-  QLineEdit* Line(TEdit* Edit) { return qobject_cast<QLineEdit*>(QtWidget(*Edit)); }
-  QPushButton* Push(TButton* Button) { return qobject_cast<QPushButton*>(QtWidget(*Button)); }
-  QString Text(TEdit* Edit) { return Line(Edit)->text(); }
   TEdit* Field(const QString& Name) { return Name == "Edit1" ? Form->Edit1 : Form->Edit3; }
-  void Press(TEdit* Edit, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-    QTest::keyClick(Line(Edit), Key, Modifiers);
-  }
-  void Type(TEdit* Edit, const QString& Keys) {
-    Line(Edit)->setFocus();
-    QTest::keyClicks(Line(Edit), Keys);
-  }
-  void Paste(TEdit* Edit, const QString& Pasted) {
-    QGuiApplication::clipboard()->setText(Pasted);
-    Line(Edit)->setFocus();
-    Press(Edit, Qt::Key_V, Qt::ControlModifier);
-  }
   // Drags Dropped in from another program and drops it on Edit at At: the enter, the
   // move and the drop, as the platform delivers them.
   void Drop(TEdit* Edit, const QString& Dropped, QPoint At) {
@@ -239,31 +225,16 @@ class HostileInputGuiTest : public QObject {
     QCOMPARE(BeepCount(), Beeps);
   }
 
-  std::unique_ptr<TQtWidgetSet> Widgets;
-  std::unique_ptr<TVexaForm> Form;
-
  private Q_SLOTS:
   void initTestCase() { SetDecSepOverride(','); }
 
   void init() {
-    Widgets = std::make_unique<TQtWidgetSet>();
-    Form = std::make_unique<TVexaForm>(*Widgets);
-    VexaForm = Form.get();
-    Form->Start();
-    Form->Show();
-    QWidget* Window = QtWidget(Form->Window());
-    Window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Window));
+    OpenWindow();
     // Edit3's speed then decides whether the buttons are usable.
-    Type(Form->Edit4, "0,5");
+    TypeInto(Form->Edit4, "0,5");
   }
 
-  void cleanup() {
-    VexaForm = nullptr;
-    Form.reset();
-    Widgets.reset();
-    QGuiApplication::clipboard()->clear();
-  }
+  void cleanup() { CloseWindow(); }
 
   void pastedHostileTextLeavesANumber_data() {
     QTest::addColumn<QString>("field");
@@ -294,7 +265,7 @@ class HostileInputGuiTest : public QObject {
     QFETCH(bool, overAll);
     TEdit* Edit = Field(field);
     const QString Pasted = HostileText(kind, 10 * MiB);
-    Type(Edit, "0,3");
+    TypeInto(Edit, "0,3");
     if (overAll) Press(Edit, Qt::Key_A, Qt::ControlModifier);
     const QString Whole = overAll ? Pasted : "0,3" + Pasted;
     const TFeildRec Expected = Cleaned(Whole, Whole.size());
@@ -333,7 +304,7 @@ class HostileInputGuiTest : public QObject {
     QFETCH(bool, atEnd);
     TEdit* Edit = Field(field);
     const QString Dropped = HostileText(kind, 10 * MiB);
-    Type(Edit, "0,3");
+    TypeInto(Edit, "0,3");
     // A drop goes where it lands and replaces no selection.
     Press(Edit, Qt::Key_A, Qt::ControlModifier);
     const QRect Box = Line(Edit)->rect();
@@ -364,7 +335,7 @@ class HostileInputGuiTest : public QObject {
     QFETCH(QString, field);
     QFETCH(bool, dropped);
     TEdit* Edit = Field(field);
-    Type(Edit, "0,3");
+    TypeInto(Edit, "0,3");
     const long Beeps = BeepCount();
     if (dropped) {
       const QRect Box = Line(Edit)->rect();

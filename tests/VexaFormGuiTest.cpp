@@ -18,20 +18,9 @@
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtControls.h"
+#include "tests/WindowTestSupport.h"
 
 namespace {
-
-// Types each character as the keyboard would deliver it: a key press carrying the
-// character's text, then the release. Works for Cyrillic characters too, which
-// QTest::keyClicks cannot send.
-void TypeChars(QWidget* Widget, const QString& Chars) {
-  for (const QChar Char : Chars) {
-    QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Char));
-    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Char));
-    QApplication::sendEvent(Widget, &Press);
-    QApplication::sendEvent(Widget, &Release);
-  }
-}
 
 // True once the process has a handler for Signal in place (Linux /proc).
 bool CatchesSignal(qint64 Pid, int Signal) {
@@ -54,49 +43,14 @@ QProcessEnvironment ProgramEnvironment() {
 
 }  // namespace
 
-class VexaFormGuiTest : public QObject {
+class VexaFormGuiTest : public TWindowTest {
   Q_OBJECT
-
- private:
-  QLineEdit* Line(TEdit* Edit) { return qobject_cast<QLineEdit*>(QtWidget(*Edit)); }
-  QPushButton* Push(TButton* Button) { return qobject_cast<QPushButton*>(QtWidget(*Button)); }
-  void Click(TButton* Button) { QTest::mouseClick(Push(Button), Qt::LeftButton); }
-  void TypeInto(TEdit* Edit, const QString& Chars) {
-    Line(Edit)->setFocus();
-    TypeChars(Line(Edit), Chars);
-  }
-  void Press(TEdit* Edit, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-    QTest::keyClick(Line(Edit), Key, Modifiers);
-  }
-  void Paste(TEdit* Edit, const QString& Text) {
-    QApplication::clipboard()->setText(Text);
-    Line(Edit)->setFocus();
-    Press(Edit, Qt::Key_V, Qt::ControlModifier);
-  }
-  QString Text(TEdit* Edit) { return Line(Edit)->text(); }
-
-  std::unique_ptr<TQtWidgetSet> Widgets;
-  std::unique_ptr<TVexaForm> Form;
 
  private Q_SLOTS:
   void initTestCase() { SetDecSepOverride(','); }
 
-  void init() {
-    Widgets = std::make_unique<TQtWidgetSet>();
-    Form = std::make_unique<TVexaForm>(*Widgets);
-    VexaForm = Form.get();
-    Form->Start();
-    Form->Show();
-    QWidget* Window = QtWidget(Form->Window());
-    Window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Window));
-  }
-
-  void cleanup() {
-    VexaForm = nullptr;
-    Form.reset();
-    Widgets.reset();
-  }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void startsEmptyWithButtonsDisabledAndFocusInTheUpperSpeed() {
     for (TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
