@@ -248,12 +248,16 @@ Extended StrToFloat(const std::string& S) {
 }
 
 std::string FloatToStr(Extended V) {
-  if (std::isnan(V)) return "NAN";
-  const std::string Sign = std::signbit(V) ? "-" : "";
-  if (std::isinf(V)) return Sign + "INF";
-  if (std::fabs(V) < std::numeric_limits<Extended>::min()) return "0";
   TFloatEnvironment Environment;
-  const TDecimal D = RoundedDecimal(std::fabs(V));
+  // One addition gives every bit pattern the reading the FPU gives it: the patterns it
+  // does not support become NaN and a pseudo-denormal a proper number, which is what the
+  // printing below understands. A signalling NaN raises its flag here, under the guard.
+  const Extended Value = V + 0.0L;
+  if (std::isnan(Value)) return "NAN";
+  const std::string Sign = std::signbit(Value) ? "-" : "";
+  if (std::isinf(Value)) return Sign + "INF";
+  if (std::fabs(Value) < std::numeric_limits<Extended>::min()) return "0";
+  const TDecimal D = RoundedDecimal(std::fabs(Value));
   const char Sep = DecSep();
   return Sign + (D.Exponent >= -3 && D.Exponent <= 15 ? FixedText(D, Sep) : ScientificText(D, Sep));
 }

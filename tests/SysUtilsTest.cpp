@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -255,6 +257,37 @@ TEST_F(ConversionTest, FloatToStrWritesTheGeneralFormat) {
     SetDecSepOverride(Case.Sep);
     EXPECT_EQ(FloatToStr(Case.Value), Case.Text)
         << "value " << Case.Value << " with DecSep " << Case.Sep;
+  }
+}
+
+// An extended value from its 64-bit significand and its sign-and-exponent word.
+Extended FromBits(uint64_t Significand, uint16_t SignExponent) {
+  unsigned char Bytes[sizeof(Extended)] = {};
+  std::memcpy(Bytes, &Significand, sizeof Significand);
+  std::memcpy(Bytes + sizeof Significand, &SignExponent, sizeof SignExponent);
+  Extended V;
+  std::memcpy(&V, Bytes, sizeof V);
+  return V;
+}
+
+struct TBitsCase {
+  const char* Name;
+  uint64_t Significand;
+  uint16_t SignExponent;
+  std::string Text;
+};
+
+// Bit patterns no arithmetic of the calculator makes, but which a value may still hold.
+TEST_F(ConversionTest, FloatToStrReadsOddBitPatternsAsTheFpuDoes) {
+  const TBitsCase Cases[] = {
+      {"signalling NaN", 0x8000000000000001, 0x7FFF, "NAN"},
+      {"unnormal", 0x4000000000000000, 0x3FFF, "NAN"},
+      {"pseudo-infinity", 0, 0x7FFF, "NAN"},
+      {"pseudo-denormal", 0x8000000000000001, 0, "3,36210314311209E-4932"},
+  };
+  for (const TBitsCase& Case : Cases) {
+    EXPECT_EQ(FloatToStr(FromBits(Case.Significand, Case.SignExponent)), Case.Text) << Case.Name;
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << Case.Name << " left a flag set";
   }
 }
 
