@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 void Fail(std::string_view Property, const std::string& Details) {
   std::fprintf(stderr, "\n==== broken property: %.*s\n%s\n\n", static_cast<int>(Property.size()),
@@ -34,10 +35,9 @@ std::string Described(const TFeildRec& Rec) {
 }
 
 std::string Described(const TFieldLimits& Limits) {
-  return "MaxLen " + std::to_string(Limits.MaxLen) + ", Decimals " +
-         std::to_string(Limits.Decimals) + ", AllowMinus " +
-         (Limits.AllowMinus ? "true" : "false") + ", DecSep " +
-         Quoted(std::string_view(&Limits.Sep, 1));
+  std::ostringstream Out;
+  Out << Limits;
+  return Out.str();
 }
 
 bool IsDigit(char C) {
@@ -60,32 +60,6 @@ TFieldLimits ConsumeFieldLimits(FuzzedDataProvider& In) {
   Limits.Decimals = ConsumeCount(In, -2, 24);
   Limits.AllowMinus = In.ConsumeBool();
   return Limits;
-}
-
-std::string NumberTextFault(const std::string& Text, const TFieldLimits& Limits) {
-  if (static_cast<int64_t>(Text.size()) > std::max(Limits.MaxLen, 0)) {
-    return "more than MaxLen characters";
-  }
-  bool HasSep = false;
-  int64_t Decimals = 0;
-  for (size_t I = 0; I < Text.size(); ++I) {
-    const char C = Text[I];
-    if (IsDigit(C)) {
-      if (HasSep) ++Decimals;
-    } else if (C == Limits.Sep) {
-      if (Limits.Decimals <= 0) return "a separator in a whole-number field";
-      if (HasSep) return "a second separator";
-      if (I == 1 && Text[0] == '-') return "a separator right after the minus sign";
-      HasSep = true;
-    } else if (C == '-') {
-      if (I > 0) return "a minus sign after the start";
-      if (!Limits.AllowMinus) return "a minus sign in a field that allows none";
-    } else {
-      return "a character that is no digit, separator or minus sign";
-    }
-  }
-  if (Limits.Decimals > 0 && Decimals > Limits.Decimals) return "more than Decimals decimals";
-  return {};
 }
 
 std::string LeadingZeroFault(const std::string& Text, int32_t SelStart,

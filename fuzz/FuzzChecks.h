@@ -10,14 +10,7 @@
 #include <string_view>
 
 #include "fields/MyOnFeild.h"
-
-// The limits a number field is cleaned and filtered with, and the DecSep in force.
-struct TFieldLimits {
-  int32_t MaxLen = 0;
-  int32_t Decimals = 0;
-  bool AllowMinus = false;
-  char Sep = ',';
-};
+#include "tests/support/FieldRules.h"
 
 // Prints "broken property: Property" and Details on stderr, then aborts.
 [[noreturn]] void Fail(std::string_view Property, const std::string& Details);
@@ -44,12 +37,6 @@ char ConsumeSep(FuzzedDataProvider& In);
 // A count or a position: mostly between Least and Most, now and then any 32-bit value.
 int32_t ConsumeCount(FuzzedDataProvider& In, int32_t Least, int32_t Most);
 TFieldLimits ConsumeFieldLimits(FuzzedDataProvider& In);
-
-// Why Text is not a number text of a field with these limits, or empty when it is one:
-// an optional minus sign first (only with AllowMinus), then digits and at most one Sep,
-// which never directly follows the minus; at most MaxLen characters; no separator in a
-// whole-number field (Decimals 0 or less), else at most Decimals digits after it.
-std::string NumberTextFault(const std::string& Text, const TFieldLimits& Limits);
 
 // Why the zero at the start of the number in Text (caret SelStart) is one that the cleaner
 // would have removed, or empty when there is none such. In a whole-number field a zero stays

@@ -31,21 +31,6 @@ bool IsControlChar(char C) {
   return static_cast<unsigned char>(C) < 32;
 }
 
-// Whether the filter may leave Out in Key for a typed In: a control character comes back
-// unchanged; anything else may be refused (code 0), and otherwise only a digit (a shifted
-// digit key as its digit), DecSep for a separator key where decimals are allowed, and the
-// minus where the field allows it are let through.
-bool MayReturn(char In, char Out, const TFieldLimits& Limits) {
-  if (IsControlChar(In)) return Out == In;
-  if (Out == 0) return true;
-  if (IsDigit(In)) return Out == In;
-  if (const size_t At = ShiftedDigitKeys.find(In); At != std::string::npos) {
-    return Out == UnshiftedDigits[At];
-  }
-  if (SeparatorKeys.find(In) != std::string::npos) return Out == Limits.Sep && Limits.Decimals > 0;
-  return In == '-' && Out == '-' && Limits.AllowMinus;
-}
-
 template <class TBox>
 class TFieldUnderTest {
  public:
@@ -101,7 +86,7 @@ class TFieldUnderTest {
              "\n" + Described(FLimits) + (IsEdit ? ", edit box" : ", combo box");
     };
 
-    Require(MayReturn(KeyIn, Key, FLimits),
+    Require(MayFilterReturn(KeyIn, Key, FLimits),
             "the filter leaves code 0, the key, its digit, DecSep or an allowed minus", Details);
     Require(FilterBeeps <= 1, "the filter beeps at most once", Details);
     if (IsControlChar(KeyIn)) {

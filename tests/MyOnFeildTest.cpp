@@ -18,6 +18,7 @@
 #include "platform/MemControls.h"
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
+#include "tests/support/FieldRules.h"
 
 namespace {
 
@@ -421,17 +422,10 @@ TEST(CharAt, Table) {
 // ---------------------------------------------------------------------------
 // Text cleaner
 
-struct TLimits {
-  int32_t MaxLen = 21;
-  int32_t Decimals = 20;
-  bool AllowMinus = false;
-  char Sep = ',';
-};
-
 struct TCleanCase {
   std::string In;
   int32_t Start, Length;
-  TLimits Limits;
+  TFieldLimits Limits;
   std::string Out;
   int32_t OutStart, OutLength;
   bool Changed;
@@ -467,7 +461,7 @@ void CheckCleaning(const TCleanCase& C) {
 }
 
 TEST(CleanNumText, Table) {
-  const TLimits Minus{.AllowMinus = true};
+  const TFieldLimits Minus{.AllowMinus = true};
   const TCleanCase Cases[] = {
       // empty, blanks
       {"", 0, 0, {}, "", 0, 0, false},
@@ -543,7 +537,7 @@ TEST(CleanNumText, Table) {
 }
 
 TEST(CleanNumText, MoreBehaviour) {
-  const TLimits Minus{.AllowMinus = true};
+  const TFieldLimits Minus{.AllowMinus = true};
   const TCleanCase Cases[] = {
       // a digit anywhere after the later separator decides, whatever stands between
       {"12,5,a7", 7, 0, {}, "125,7", 5, 0, true},
@@ -635,30 +629,10 @@ bool IsIn(char C, const std::string& Allowed) {
 }
 
 // True when Out is a number text within the limits.
-testing::AssertionResult IsNumberText(const std::string& Out, const TLimits& L) {
-  size_t Seps = 0;
-  size_t SepAt = 0;
-  for (size_t I = 0; I < Out.size(); ++I) {
-    const char C = Out[I];
-    if (C == L.Sep) {
-      if (I == 1 && Out[0] == '-') return testing::AssertionFailure() << "minus before separator";
-      ++Seps;
-      SepAt = I;
-    } else if (C == '-') {
-      if (!L.AllowMinus || I != 0) return testing::AssertionFailure() << "stray minus sign";
-    } else if (!IsIn(C, "0123456789")) {
-      return testing::AssertionFailure() << "stray character " << int{C};
-    }
-  }
-  if (Seps > (L.Decimals > 0 ? 1u : 0u))
-    return testing::AssertionFailure() << Seps << " separators";
-  if (Out.size() > static_cast<size_t>(std::max(L.MaxLen, 0))) {
-    return testing::AssertionFailure() << "longer than MaxLen";
-  }
-  if (Seps == 1 && Out.size() - SepAt - 1 > static_cast<size_t>(L.Decimals)) {
-    return testing::AssertionFailure() << "too many decimals";
-  }
-  return testing::AssertionSuccess();
+testing::AssertionResult IsNumberText(const std::string& Out, const TFieldLimits& L) {
+  const std::string Fault = NumberTextFault(Out, L);
+  if (Fault.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << Fault;
 }
 
 // True when Out holds only characters of In, in their order, a comma or full stop of
@@ -681,7 +655,7 @@ TEST(CleanNumText, RandomTextsComeOutAsNumberTexts) {
     std::string In;
     const int Length = static_cast<int>(Random() % 16);
     for (int I = 0; I < Length; ++I) In += Alphabet[Random() % Alphabet.size()];
-    TLimits L;
+    TFieldLimits L;
     L.MaxLen = static_cast<int32_t>(Random() % 12) - 1;
     L.Decimals = static_cast<int32_t>(Random() % 5) - 1;
     L.AllowMinus = Random() % 2 == 0;
@@ -814,11 +788,6 @@ TEST(NumFeildChange, ComboBoxIsCleanedAndEnteredOnceMore) {
 constexpr int32_t MaxInt = std::numeric_limits<int32_t>::max();
 constexpr int32_t MinInt = std::numeric_limits<int32_t>::min();
 
-std::ostream& operator<<(std::ostream& Out, const TLimits& Limits) {
-  return Out << " MaxLen " << Limits.MaxLen << " Decimals " << Limits.Decimals << " AllowMinus "
-             << Limits.AllowMinus << " DecSep '" << Limits.Sep << "'";
-}
-
 // A key as a reader can tell it: printable ASCII as itself, anything else by its code.
 std::string Shown(char Key) {
   const int Code = static_cast<unsigned char>(Key);
@@ -853,7 +822,7 @@ struct TTyped {
 // handler only records its calls, so Text is what the box holds right after inserting.
 template <class TBox>
 TTyped TypeKey(TBox& Box, const std::string& Text, int SelStart, int SelLength, char Key,
-               const TLimits& Limits) {
+               const TFieldLimits& Limits) {
   TDecSepScope Sep(Limits.Sep);
   TTyped Typed;
   Box.SetText(Text);
@@ -889,7 +858,7 @@ struct TKeyCase {
   // the box once it has inserted KeyOut
   std::string Gives;
   int Caret;
-  TLimits Limits{};
+  TFieldLimits Limits{};
 };
 
 std::ostream& operator<<(std::ostream& Out, const TKeyCase& Case) {
@@ -1134,30 +1103,18 @@ TEST(NumFeildKeyPressOtherControl, LeavesEveryKeyAndTheControlAlone) {
   EXPECT_EQ(Named.SelStart(), 3);
 }
 
-// What the filter may leave in Key: nothing, the key itself, the digit a shifted digit
-// key stands for, or DecSep for a separator key.
-bool IsAllowedVerdict(char Key, char KeyOut) {
-  const std::string Shifted = "!@#\xB9$%^&*()";
-  const std::string Digits = "12334567890";
-  const std::string SeparatorKeys = ",./<>?\xC1\xDE\xE1\xFE";
-  if (KeyOut == 0 || KeyOut == Key) return true;
-  if (KeyOut == DecSep()) return SeparatorKeys.find(Key) != std::string::npos;
-  const size_t P = Shifted.find(Key);
-  return P != std::string::npos && KeyOut == Digits[P];
-}
-
 TEST(NumFeildKeyPressSnapshot, SelectionOutsideTheTextIndexesNothingOutside) {
   TDecSepScope Sep(',');
   const std::string Texts[] = {"", "0", "12,5", "-0,5", ","};
   const std::optional<int> Starts[] = {-5, -1, 7, 40, MaxInt, MinInt};
   const std::optional<int> Lengths[] = {std::nullopt, -3, 2, 40, MaxInt, MinInt};
   const std::optional<std::string> SelTexts[] = {std::nullopt, "123456"};
-  const TLimits LimitsSet[] = {{}, {.Decimals = 0, .AllowMinus = true}};
+  const TFieldLimits LimitsSet[] = {{}, {.Decimals = 0, .AllowMinus = true}};
   for (const std::string& Text : Texts) {
     for (const auto& Start : Starts) {
       for (const auto& Length : Lengths) {
         for (const auto& SelText : SelTexts) {
-          for (const TLimits& Limits : LimitsSet) {
+          for (const TFieldLimits& Limits : LimitsSet) {
             for (int Code = 32; Code < 256; ++Code) {
               SCOPED_TRACE(testing::Message()
                            << "'" << Text << "' reported selection " << *Start << "+"
@@ -1172,7 +1129,7 @@ TEST(NumFeildKeyPressSnapshot, SelectionOutsideTheTextIndexesNothingOutside) {
               char KeyOut = Key;
               EXPECT_NO_THROW(NumFeildKeyPress(&Edit, KeyOut, Limits.MaxLen, Limits.Decimals,
                                                Limits.AllowMinus));
-              EXPECT_TRUE(IsAllowedVerdict(Key, KeyOut)) << "gave " << Shown(KeyOut);
+              EXPECT_TRUE(MayFilterReturn(Key, KeyOut, Limits)) << "gave " << Shown(KeyOut);
               if (HasFailure()) return;
             }
           }
@@ -1183,7 +1140,7 @@ TEST(NumFeildKeyPressSnapshot, SelectionOutsideTheTextIndexesNothingOutside) {
 }
 
 // A number text as the cleaner leaves it: no zero in front of another digit.
-std::string RandomNumberText(std::mt19937& Random, const TLimits& Limits) {
+std::string RandomNumberText(std::mt19937& Random, const TFieldLimits& Limits) {
   const auto Below = [&Random](int N) {
     return std::uniform_int_distribution<int>(0, N - 1)(Random);
   };
@@ -1209,7 +1166,7 @@ std::string RandomNumberText(std::mt19937& Random, const TLimits& Limits) {
 }
 
 TEST(NumFeildKeyPressRandom, WithTheCleanerTheFieldKeepsANumberText) {
-  const TLimits LimitsSet[] = {
+  const TFieldLimits LimitsSet[] = {
       {},
       {.AllowMinus = true},
       {.MaxLen = 6, .Decimals = 2, .AllowMinus = true},
@@ -1223,7 +1180,7 @@ TEST(NumFeildKeyPressRandom, WithTheCleanerTheFieldKeepsANumberText) {
   const auto Below = [&Random](int N) {
     return std::uniform_int_distribution<int>(0, N - 1)(Random);
   };
-  for (const TLimits& Limits : LimitsSet) {
+  for (const TFieldLimits& Limits : LimitsSet) {
     TDecSepScope Sep(Limits.Sep);
     for (int Trial = 0; Trial < 3000; ++Trial) {
       const std::string Text = RandomNumberText(Random, Limits);
@@ -1240,7 +1197,7 @@ TEST(NumFeildKeyPressRandom, WithTheCleanerTheFieldKeepsANumberText) {
       Edit.OnKeyPress = [&](TObject* Sender, char& Key) {
         const char Typed = Key;
         NumFeildKeyPress(Sender, Key, Limits.MaxLen, Limits.Decimals, Limits.AllowMinus);
-        EXPECT_TRUE(IsAllowedVerdict(Typed, Key)) << Shown(Typed) << " gave " << Shown(Key);
+        EXPECT_TRUE(MayFilterReturn(Typed, Key, Limits)) << Shown(Typed) << " gave " << Shown(Key);
       };
       const int KeyCount = 1 + Below(4);
       for (int I = 0; I < KeyCount; ++I) {
