@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "fields/MyOnFeild.h"
 #include "platform/Cp1251.h"
 #include "platform/MemControls.h"
 #include "platform/SysUtils.h"
@@ -213,6 +214,12 @@ class TQtControlsTest : public QObject {
   void clearUndoLeavesNothingToUndoAndKeepsSelection_data();
   void clearUndoLeavesNothingToUndoAndKeepsSelection();
   void classNamesAreExact();
+  void snapshotReadsAndWritesTheRealBox_data();
+  void snapshotReadsAndWritesTheRealBox();
+  void snapshotWriteWithoutUndoThenClearUndoLeavesNothingToUndo_data();
+  void snapshotWriteWithoutUndoThenClearUndoLeavesNothingToUndo();
+  void selectFeildBringsTheCaretIntoTheText_data();
+  void selectFeildBringsTheCaretIntoTheText();
 
   void typedCharacterReachesOnKeyPressAsItsByte_data();
   void typedCharacterReachesOnKeyPressAsItsByte();
@@ -309,6 +316,92 @@ void TQtControlsTest::init() {
   Form->Button->OnClick = [this](TObject* Sender) { Clicks.push_back(Sender); };
   Form->Show();
   QVERIFY(QTest::qWaitForWindowExposed(Widget(Form->Window())));
+}
+
+void TQtControlsTest::snapshotReadsAndWritesTheRealBox_data() {
+  QTest::addColumn<int>("box");
+  // A combo box keeps its change handler while it is written, so it sees the write.
+  QTest::addColumn<int>("changesDuringWrite");
+  QTest::newRow("edit") << int(EditBox) << 0;
+  QTest::newRow("combo") << int(ComboBox) << 1;
+}
+
+void TQtControlsTest::snapshotReadsAndWritesTheRealBox() {
+  QFETCH(int, box);
+  QFETCH(int, changesDuringWrite);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12,5");
+  LineOf(Subject)->setSelection(2, 2);
+  TFeildRec Rec;
+  QVERIFY(ReadFeild(&Subject, Rec));
+  QCOMPARE(Bytes(Rec.Text), QByteArray("12,5"));
+  QCOMPARE(Bytes(Rec.SelText), QByteArray(",5"));
+  QCOMPARE(Rec.SelStart, 2);
+  QCOMPARE(Rec.SelLength, 2);
+  QCOMPARE(Rec.Edit != nullptr, box == EditBox);
+  QCOMPARE(Rec.Combo != nullptr, box == ComboBox);
+
+  Subject.SetText("1,,5");
+  Changes.clear();
+  Rec.Text = "1,5";
+  Rec.SelStart = 2;
+  Rec.SelLength = 0;
+  WriteFeild(Rec, true);
+  QCOMPARE(Bytes(Subject.Text()), QByteArray("1,5"));
+  QCOMPARE(LineOf(Subject)->cursorPosition(), 2);
+  QCOMPARE(Changes.size(), changesDuringWrite);
+  // The handler is back: the user's undo is a change like any other.
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Bytes(Subject.Text()), QByteArray("1,,5"));
+  QCOMPARE(Changes.last(), QByteArray("1,,5"));
+}
+
+void TQtControlsTest::snapshotWriteWithoutUndoThenClearUndoLeavesNothingToUndo_data() {
+  QTest::addColumn<int>("box");
+  BoxRows("12a3 cleaned to 123");
+}
+
+void TQtControlsTest::snapshotWriteWithoutUndoThenClearUndoLeavesNothingToUndo() {
+  QFETCH(int, box);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12a3");
+  TFeildRec Rec;
+  QVERIFY(ReadFeild(&Subject, Rec));
+  Rec.Text = "123";
+  Rec.SelStart = 3;
+  WriteFeild(Rec, false);
+  ClearFeildUndo(&Subject);
+  QVERIFY(!LineOf(Subject)->isUndoAvailable());
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Bytes(Subject.Text()), QByteArray("123"));
+  QCOMPARE(LineOf(Subject)->cursorPosition(), 3);
+}
+
+void TQtControlsTest::selectFeildBringsTheCaretIntoTheText_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("selStart");
+  QTest::addColumn<int>("correctedStart");
+  BoxRows("before the text", -3, 0);
+  BoxRows("past the end", 10, 4);
+}
+
+void TQtControlsTest::selectFeildBringsTheCaretIntoTheText() {
+  QFETCH(int, box);
+  QFETCH(int, selStart);
+  QFETCH(int, correctedStart);
+  TCustomTextBox& Subject = Box(box);
+  Subject.SetText("12,5");
+  Changes.clear();
+  TFeildRec Rec;
+  QVERIFY(ReadFeild(&Subject, Rec));
+  Rec.SelStart = selStart;
+  Rec.SelLength = 2;
+  SelectFeild(Rec);
+  QCOMPARE(Rec.SelStart, correctedStart);
+  QCOMPARE(Rec.SelLength, 2);
+  QCOMPARE(Subject.SelStart(), correctedStart);
+  QCOMPARE(Subject.SelLength(), std::min(2, 4 - correctedStart));
+  QCOMPARE(Changes.size(), 0);
 }
 
 void TQtControlsTest::cleanup() {
