@@ -221,6 +221,8 @@ class TQtControlsTest : public QObject {
   void readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly();
   void textInOnePieceReachesOnChangeBeforeTheLineEdit_data();
   void textInOnePieceReachesOnChangeBeforeTheLineEdit();
+  void middleClickPastesTheSelectionThroughTheBox_data();
+  void middleClickPastesTheSelectionThroughTheBox();
   void setTextOverPendingTextRaisesChangeOnlyWhenItDiffers_data();
   void setTextOverPendingTextRaisesChangeOnlyWhenItDiffers();
   void operationDuringPendingTextCommitsItFirst_data();
@@ -857,6 +859,29 @@ void TQtControlsTest::textInOnePieceReachesOnChangeBeforeTheLineEdit() {
   QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(Line(box)->text(), "12" + Arriving);
   QCOMPARE(Changes.size(), 3);
+}
+
+void TQtControlsTest::middleClickPastesTheSelectionThroughTheBox_data() {
+  QTest::addColumn<int>("box");
+  BoxRows("at the end");
+}
+
+void TQtControlsTest::middleClickPastesTheSelectionThroughTheBox() {
+  QFETCH(int, box);
+  QClipboard* Clipboard = QGuiApplication::clipboard();
+  if (!Clipboard->supportsSelection()) QSKIP("this platform has no selection to paste (X11 has)");
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12");
+  Clipboard->setText(QString::fromUtf8("3б😀"), QClipboard::Selection);
+  Changes.clear();
+  LineTexts.clear();
+  QTest::mouseClick(Line(box), Qt::MiddleButton, Qt::NoModifier, EndOf(Line(box)));
+  // The change came while the line edit still held the old text, as for Ctrl+V.
+  QCOMPARE(Changes, QByteArrayList{"123\xE1\x98\x98"});
+  QCOMPARE(LineTexts, QStringList{"12"});
+  QCOMPARE(Line(box)->text(), QString::fromUtf8("123б😀"));
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Line(box)->text(), QStringLiteral("12"));
 }
 
 void TQtControlsTest::setTextOverPendingTextRaisesChangeOnlyWhenItDiffers_data() {
