@@ -1,27 +1,33 @@
 # The two commands: `make run` opens the window, `make test` runs every test.
-# Both install the Debian packages they need first, and build in build/.
+# Both install the Debian packages they need first, and build in build/: `make run` only
+# the program, `make test` everything.
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps screenshot
+.PHONY: run test program build configure deps screenshot
 
-run: build
+run: program
 	$(BUILD)/Vexa
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target Vexa
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 deps:
 	@tools/install-deps build
 
 # The README's picture of the window, taken under a virtual X display.
-screenshot: build
+screenshot: program
 	@tools/install-deps screenshot
 	tools/screenshot $(BUILD)/Vexa docs/window.png
 
