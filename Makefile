@@ -39,7 +39,7 @@ FUZZ_SECONDS ?= 180
 
 fuzz:
 	@tools/install-deps build fuzz
-	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) tools/fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/fuzz
 
 # Every test, the GUI tests included, with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer in build-asan/; the build runs the tests' listing under them too.
@@ -54,12 +54,16 @@ test-asan:
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Benchmarks: the real window against bare Qt, built in build-bench/ (Release, -O2); prints
-# the figures table of README's Performance section.
-.PHONY: bench memcheck
+# the figures table of README's Performance section. bench-build only builds them.
+.PHONY: bench bench-build memcheck
 
 bench:
 	@tools/install-deps build bench
-	tools/bench
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/bench
+
+bench-build:
+	@tools/install-deps build bench
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/bench build
 
 # A short session with the real window under valgrind's memcheck, on the offscreen platform;
 # fails on memory errors and definite leaks.
