@@ -315,21 +315,32 @@ TEST(FeildSnapshotEdit, HandlerIsBackAfterAFailedWrite) {
 // ---------------------------------------------------------------------------
 // Controls that are not number fields
 
+// A record with something in every member, naming both Edit and Combo.
+TFeildRec FilledRec(TMemEdit& Edit, TMemComboBox& Combo) {
+  TFeildRec Rec;
+  Rec.Text = "x";
+  Rec.SelText = "y";
+  Rec.SelStart = 3;
+  Rec.SelLength = 4;
+  Rec.Edit = &Edit;
+  Rec.Combo = &Combo;
+  return Rec;
+}
+
+// Rec still holds the text and selection FilledRec gave it.
+void ExpectFilledSnapshot(const TFeildRec& Rec) {
+  EXPECT_EQ(Rec.Text, "x");
+  EXPECT_EQ(Rec.SelText, "y");
+  EXPECT_EQ(Rec.SelStart, 3);
+  EXPECT_EQ(Rec.SelLength, 4);
+}
+
 TEST(ReadFeild, NoneLeavesTheRecordExactlyAsItWas) {
   TMemEdit Edit;
   TMemComboBox Combo;
-  TFeildRec Rec;
-  Rec.Text = "x";
-  Rec.SelText = "x";
-  Rec.SelStart = 1;
-  Rec.SelLength = 1;
-  Rec.Edit = &Edit;
-  Rec.Combo = &Combo;
+  TFeildRec Rec = FilledRec(Edit, Combo);
   EXPECT_FALSE(ReadFeild(nullptr, Rec));
-  EXPECT_EQ(Rec.Text, "x");
-  EXPECT_EQ(Rec.SelText, "x");
-  EXPECT_EQ(Rec.SelStart, 1);
-  EXPECT_EQ(Rec.SelLength, 1);
+  ExpectFilledSnapshot(Rec);
   EXPECT_EQ(Rec.Edit, &Edit);
   EXPECT_EQ(Rec.Combo, &Combo);
 }
@@ -348,18 +359,9 @@ TEST(ReadFeild, OtherControlsForgetTheControlAndKeepTheRest) {
   TMemComboBox Combo;
   for (TObject* Other : Others) {
     SCOPED_TRACE(Other->ClassName());
-    TFeildRec Rec;
-    Rec.Text = "x";
-    Rec.SelText = "y";
-    Rec.SelStart = 3;
-    Rec.SelLength = 4;
-    Rec.Edit = &Edit;
-    Rec.Combo = &Combo;
+    TFeildRec Rec = FilledRec(Edit, Combo);
     EXPECT_FALSE(ReadFeild(Other, Rec));
-    EXPECT_EQ(Rec.Text, "x");
-    EXPECT_EQ(Rec.SelText, "y");
-    EXPECT_EQ(Rec.SelStart, 3);
-    EXPECT_EQ(Rec.SelLength, 4);
+    ExpectFilledSnapshot(Rec);
     EXPECT_EQ(Rec.Edit, nullptr);
     EXPECT_EQ(Rec.Combo, nullptr);
   }
