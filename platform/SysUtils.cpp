@@ -264,7 +264,7 @@ TDecimal RoundedDecimal(Extended Magnitude) {
 }
 
 std::string FixedText(const TDecimal& D, char Sep) {
-  if (D.Exponent <= 0) return "0" + std::string(1, Sep) + std::string(-D.Exponent, '0') + D.Digits;
+  if (D.Exponent <= 0) return std::string{'0', Sep} + std::string(-D.Exponent, '0') + D.Digits;
   const auto Whole = static_cast<std::string::size_type>(D.Exponent);
   if (D.Digits.size() <= Whole) return D.Digits + std::string(Whole - D.Digits.size(), '0');
   return D.Digits.substr(0, Whole) + Sep + D.Digits.substr(Whole);
