@@ -14,8 +14,9 @@
 #include <string>
 
 #include "app/Unit1.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
+#include "tests/support/MemControls.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   }
   const uint64_t Seed = std::strtoull(argv[1], nullptr, 10);
   const uint64_t Count = std::strtoull(argv[2], nullptr, 10);
+  // Large writes: under Wine each one crosses to the host.
+  std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
   SetDecSepOverride(',');
   TMemWidgetSet Widgets;
   TVexaForm Form(Widgets);

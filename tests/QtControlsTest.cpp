@@ -28,11 +28,11 @@
 
 #include "fields/MyOnFeild.h"
 #include "platform/Cp1251.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
+#include "tests/support/MemControls.h"
 
 namespace {
 TQtApplication* Application = nullptr;

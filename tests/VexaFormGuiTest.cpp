@@ -14,11 +14,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "WindowTestSupport.h"
 #include "app/Unit1.h"
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtControls.h"
-#include "tests/WindowTestSupport.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

@@ -419,11 +419,12 @@ class TQtTextBox final : public TQtControl<TBase, TWidget>, public TQtTextHost {
   std::string Text() const override {
     return FPending ? FPending->Text : Cp1251FromQString(Line().text());
   }
-  // QLineEdit::setText signals a change only when the text differs from its own; over
-  // a pending text the box compares with that one.
+  // The text the box already holds changes nothing: QLineEdit::setText would signal no
+  // change but still empty the undo history and move the caret. Over a pending text the
+  // box compares with that one.
   void SetText(const std::string& Value) override {
     if (!FPending) {
-      Line().setText(QStringFromCp1251(Value));
+      if (Value != Text()) Line().setText(QStringFromCp1251(Value));
       return;
     }
     const bool Differs = Value != FPending->Text;
