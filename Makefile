@@ -70,3 +70,13 @@ bench-build:
 memcheck:
 	@tools/install-deps build bench memcheck
 	tools/memcheck
+
+# The same digits on Linux and Windows: the window's texts for DIGITS_COUNT random speeds from
+# the native build and from the mingw-w64 build under Wine, compared line by line.
+DIGITS_COUNT ?= 1000000
+
+.PHONY: digits-crosscheck
+
+digits-crosscheck:
+	@tools/install-deps build windows
+	JOBS=$(JOBS) tools/digits-crosscheck $(DIGITS_COUNT)
