@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTranslator>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -159,6 +161,18 @@ class TQtApplication::TEndSignals {
   std::array<struct sigaction, EndSignals.size()> FSaved{};
 };
 
+void TQtApplication::LoadQtTranslations() {
+  // Qt's own texts (context menus, the message box's button) in the system's language;
+  // where Qt has no translation for it, or none is installed, they stay English.
+  auto* Translator = new QTranslator(FApplication.get());
+  if (Translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(Translator);
+  } else {
+    delete Translator;
+  }
+}
+
 bool TQtApplication::CanStart(std::string& Why) {
   if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
   Why = NoDisplayAdvice();
@@ -172,6 +186,7 @@ TQtApplication::TQtApplication(const char* ProgramName)
     FApplication = std::make_unique<QApplication>(FArgc, FArgv);
   }
   QApplication::setQuitOnLastWindowClosed(true);
+  LoadQtTranslations();
   SetBeepSound([] { QApplication::beep(); });
   SetDecSepSource([] { return LocaleDecSep(QLocale()); });
 }

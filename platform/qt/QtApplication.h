@@ -19,9 +19,10 @@ class TQtApplication {
   static bool CanStart(std::string& Why);
 
   // Starts Qt with the program name as its only argument, so no command line reaches
-  // it, and installs the beep sound and the DecSep source (see LocaleDecSep). Where Qt
-  // cannot start (a display that does not answer, an unknown platform) the program ends
-  // here with one line on standard error and exit code 1, instead of Qt's abort.
+  // it, loads Qt's translations for the system's language, and installs the beep sound
+  // and the DecSep source (see LocaleDecSep). Where Qt cannot start (a display that does
+  // not answer, an unknown platform) the program ends here with one line on standard
+  // error and exit code 1, instead of Qt's abort.
   explicit TQtApplication(const char* ProgramName);
   ~TQtApplication();
   TQtApplication(const TQtApplication&) = delete;
@@ -46,6 +47,7 @@ class TQtApplication {
 
  private:
   class TEndSignals;
+  void LoadQtTranslations();
 
   std::string FProgramName;
   int FArgc = 1;
