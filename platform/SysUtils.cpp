@@ -319,7 +319,7 @@ void SetX87ControlWord(uint16_t Word) {
   __asm__ volatile("fldcw %0" : : "m"(Word));
 }
 
-TFloatEnvironment::TFloatEnvironment() : FSavedControl(X87ControlWord()) {
+TFloatEnvironment::TFloatEnvironment() {
   std::feholdexcept(&FSaved);
   std::fesetround(FE_TONEAREST);
   constexpr uint16_t PrecisionBits = 0x0300;  // 64-bit significand
@@ -327,7 +327,6 @@ TFloatEnvironment::TFloatEnvironment() : FSavedControl(X87ControlWord()) {
 }
 
 TFloatEnvironment::~TFloatEnvironment() {
+  // The saved environment holds the whole x87 control word, precision bits included.
   std::fesetenv(&FSaved);
-  // Not every C library's fesetenv restores the precision bits.
-  SetX87ControlWord(FSavedControl);
 }
