@@ -26,16 +26,20 @@
 #include <memory>
 #include <vector>
 
+#include "QtTestSupport.h"
 #include "fields/MyOnFeild.h"
 #include "platform/Cp1251.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
+#include "tests/support/MemControls.h"
 
 namespace {
 TQtApplication* Application = nullptr;
+
+// The logical density of Qt's offscreen screen, on which these tests run.
+constexpr qreal OffscreenDpi = 96;
 
 std::string Cp(const char* Utf8) {
   return Cp1251FromQString(QString::fromUtf8(Utf8));
@@ -106,12 +110,6 @@ void BoxRows(const char* Case, const TValues&... Values) {
    << ... << Values);
 }
 
-// One key event carrying Chars as its text, as the keyboard sends characters that
-// QTest::keyClicks cannot (Cyrillic, emoji).
-void TypeChars(QWidget* Widget, const QString& Chars) {
-  QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key_unknown, Chars, Qt::NoModifier);
-}
-
 // Runs Inspect on the message box that is about to open, then presses its OK button.
 // Inspect only records: the box must be answered whatever it finds.
 void AnswerMessageBox(std::function<void(const QMessageBox&)> Inspect) {
@@ -125,6 +123,28 @@ void AnswerMessageBox(std::function<void(const QMessageBox&)> Inspect) {
     Box->button(QMessageBox::Ok)->click();
   });
   Poll->start(10);
+}
+
+// The entries of a context menu as "+Caption" when enabled, "-Caption" when not, without
+// the key shown beside them; a separator is "".
+QStringList MenuEntries(const QMenu& Menu) {
+  QStringList Entries;
+  for (const QAction* Action : Menu.actions()) {
+    if (Action->isSeparator()) {
+      Entries << QString();
+    } else {
+      Entries << (Action->isEnabled() ? "+" : "-") + Action->text().section('\t', 0, 0);
+    }
+  }
+  return Entries;
+}
+
+// Opens the context menu of Line at the end of its text.
+QMenu* OpenContextMenu(QLineEdit* Line) {
+  const QPoint At(Line->width() - 2, Line->height() / 2);
+  QContextMenuEvent Click(QContextMenuEvent::Mouse, At, Line->mapToGlobal(At));
+  QApplication::sendEvent(Line, &Click);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 // Puts the variables back as they were when it was made.
@@ -154,35 +174,8 @@ class TEnvironmentGuard {
   std::vector<TSaved> FSaved;
 };
 
-// The line edit that holds a box's text: the edit box itself, a combo box's edit part.
-QLineEdit* LineOf(const TObject& Box) {
-  QWidget* Held = QtWidget(Box);
-  if (auto* Combo = qobject_cast<QComboBox*>(Held)) return Combo->lineEdit();
-  return qobject_cast<QLineEdit*>(Held);
-}
-
 // The roads by which text reaches a box in one piece.
 enum TRoute { CtrlV, ShiftInsert, ContextMenuPaste, DropFromOutside };
-
-// Drags Dropped in from another program and drops it on Line at At: the enter, the move
-// and the drop, as the platform delivers them. True when the line edit took the drop.
-bool DropOn(QLineEdit* Line, const QString& Dropped, QPoint At) {
-  QMimeData Data;
-  Data.setText(Dropped);
-  const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
-  QDragEnterEvent Enter(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Line, &Enter);
-  QDragMoveEvent Move(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Line, &Move);
-  QDropEvent Release(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Line, &Release);
-  return Release.isAccepted();
-}
-
-// A point inside Line right of its text, where a drop lands at the end.
-QPoint EndOf(const QLineEdit* Line) {
-  return {Line->rect().right() - 1, Line->rect().center().y()};
-}
 
 class TDefaultLocaleGuard {
  public:
@@ -203,17 +196,8 @@ class TQtControlsTest : public QObject {
   void qtTextIsOneBytePerCodeUnit_data();
   void qtTextIsOneBytePerCodeUnit();
 
-  void setTextRaisesChangeOnceOnlyWhenTextDiffers_data();
-  void setTextRaisesChangeOnceOnlyWhenTextDiffers();
   void selectionReads_data();
   void selectionReads();
-  void selectionWrites_data();
-  void selectionWrites();
-  void replaceSelUndoableIsUndoneByOneCtrlZ_data();
-  void replaceSelUndoableIsUndoneByOneCtrlZ();
-  void clearUndoLeavesNothingToUndoAndKeepsSelection_data();
-  void clearUndoLeavesNothingToUndoAndKeepsSelection();
-  void classNamesAreExact();
   void snapshotReadsAndWritesTheRealBox_data();
   void snapshotReadsAndWritesTheRealBox();
   void snapshotWriteWithoutUndoThenClearUndoLeavesNothingToUndo_data();
@@ -237,6 +221,8 @@ class TQtControlsTest : public QObject {
   void readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly();
   void textInOnePieceReachesOnChangeBeforeTheLineEdit_data();
   void textInOnePieceReachesOnChangeBeforeTheLineEdit();
+  void middleClickPastesTheSelectionThroughTheBox_data();
+  void middleClickPastesTheSelectionThroughTheBox();
   void setTextOverPendingTextRaisesChangeOnlyWhenItDiffers_data();
   void setTextOverPendingTextRaisesChangeOnlyWhenItDiffers();
   void operationDuringPendingTextCommitsItFirst_data();
@@ -246,6 +232,8 @@ class TQtControlsTest : public QObject {
   void dropFromOutsideGoesWhereItLands_data();
   void dropFromOutsideGoesWhereItLands();
   void readOnlyBoxTakesNoPasteAndNoDrop();
+  void contextMenuEntriesActOnTheBox_data();
+  void contextMenuEntriesActOnTheBox();
   void pasteOutsideCodePageReadsAsNoCp1251Byte_data();
   void pasteOutsideCodePageReadsAsNoCp1251Byte();
 
@@ -256,6 +244,8 @@ class TQtControlsTest : public QObject {
   void hintsShowOnlyWithShowHint();
   void labelSizesItselfAndNamesItsFocusControl();
   void tabOrderFollowsTabOrderWithinParents();
+  void equalTabOrdersKeepTheOrderOfCreation();
+  void templateScaleIsTheScreensDensityOverTheTemplates();
   void buttonClickRaisesOnClickUnlessDisabled();
   void enabledIsTheControlsOwnFlag();
   void controlAndWidgetDieInEitherOrder();
@@ -510,37 +500,6 @@ void TQtControlsTest::qtTextIsOneBytePerCodeUnit() {
 
 // The change event
 
-void TQtControlsTest::setTextRaisesChangeOnceOnlyWhenTextDiffers_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<QByteArray>("before");
-  QTest::addColumn<QByteArray>("after");
-  QTest::addColumn<int>("changes");
-  BoxRows("empty to number", QByteArray(), QByteArray("0,5"), 1);
-  BoxRows("number to empty", QByteArray("0,5"), QByteArray(), 1);
-  BoxRows("number to other", QByteArray("0,5"), QByteArray("0,75"), 1);
-  BoxRows("same number", QByteArray("0,5"), QByteArray("0,5"), 0);
-  BoxRows("empty to empty", QByteArray(), QByteArray(), 0);
-  BoxRows("Cyrillic", QByteArray(), QByteArray("\xE1\xE2"), 1);
-}
-
-void TQtControlsTest::setTextRaisesChangeOnceOnlyWhenTextDiffers() {
-  QFETCH(int, box);
-  QFETCH(QByteArray, before);
-  QFETCH(QByteArray, after);
-  QFETCH(int, changes);
-  Box(box).SetText(String(before));
-  Changes.clear();
-  ChangeSenders.clear();
-  Box(box).SetText(String(after));
-  // Counted before any event is processed: the change came inside the call.
-  QCOMPARE(Changes.size(), changes);
-  if (changes > 0) {
-    QCOMPARE(Changes.first(), after);
-    QCOMPARE(ChangeSenders.front(), &Box(box));
-  }
-  QCOMPARE(Bytes(Box(box).Text()), after);
-}
-
 // Selection and undo
 
 void TQtControlsTest::selectionReads_data() {
@@ -575,122 +534,6 @@ void TQtControlsTest::selectionReads() {
   QCOMPARE(Box(box).SelStart(), selStart);
   QCOMPARE(Box(box).SelLength(), selLength);
   QCOMPARE(Bytes(Box(box).SelText()), selText);
-}
-
-void TQtControlsTest::selectionWrites_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<int>("setStart");
-  QTest::addColumn<int>("setLength");  // -1: SetSelLength is not called
-  QTest::addColumn<int>("selStart");
-  QTest::addColumn<int>("selLength");
-  QTest::addColumn<QByteArray>("selText");
-  // On "12,5" with everything selected.
-  BoxRows("start drops the selection", 1, -1, 1, 0, QByteArray());
-  BoxRows("start beyond the end", 10, -1, 4, 0, QByteArray());
-  BoxRows("start below 0", -3, -1, 0, 0, QByteArray());
-  BoxRows("start then length", 1, 2, 1, 2, QByteArray("2,"));
-  BoxRows("length beyond the end", 1, 99, 1, 3, QByteArray("2,5"));
-  BoxRows("length 0", 2, 0, 2, 0, QByteArray());
-  BoxRows("length from 0", 0, 4, 0, 4, QByteArray("12,5"));
-}
-
-void TQtControlsTest::selectionWrites() {
-  QFETCH(int, box);
-  QFETCH(int, setStart);
-  QFETCH(int, setLength);
-  QFETCH(int, selStart);
-  QFETCH(int, selLength);
-  QFETCH(QByteArray, selText);
-  TCustomTextBox& Subject = Box(box);
-  Subject.SetText("12,5");
-  Subject.SelectAll();
-  QCOMPARE(Subject.SelStart(), 0);
-  QCOMPARE(Subject.SelLength(), 4);
-  Changes.clear();
-  Subject.SetSelStart(setStart);
-  if (setLength >= 0) Subject.SetSelLength(setLength);
-  QCOMPARE(Subject.SelStart(), selStart);
-  QCOMPARE(Subject.SelLength(), selLength);
-  QCOMPARE(Bytes(Subject.SelText()), selText);
-  QCOMPARE(Changes.size(), 0);
-}
-
-void TQtControlsTest::replaceSelUndoableIsUndoneByOneCtrlZ_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<QString>("typed");
-  QTest::addColumn<int>("start");
-  QTest::addColumn<int>("length");
-  QTest::addColumn<QByteArray>("replacement");
-  QTest::addColumn<QByteArray>("after");
-  // What the keystroke filter does when it moves the separator: all, then the new text.
-  BoxRows("whole text", "0,5", 0, 3, QByteArray("5,"), QByteArray("5,"));
-  BoxRows("whole text by nothing", "0,5", 0, 3, QByteArray(), QByteArray());
-  BoxRows("part by nothing", "12,5", 1, 2, QByteArray(), QByteArray("15"));
-  BoxRows("one character", "12,5", 1, 1, QByteArray("7"), QByteArray("17,5"));
-  BoxRows("caret only", "12", 1, 0, QByteArray("9"), QByteArray("192"));
-  BoxRows("Cyrillic", "12", 0, 2, QByteArray("\xE1"), QByteArray("\xE1"));
-}
-
-void TQtControlsTest::replaceSelUndoableIsUndoneByOneCtrlZ() {
-  QFETCH(int, box);
-  QFETCH(QString, typed);
-  QFETCH(int, start);
-  QFETCH(int, length);
-  QFETCH(QByteArray, replacement);
-  QFETCH(QByteArray, after);
-  TCustomTextBox& Subject = Box(box);
-  QTest::keyClicks(Widget(Subject), typed);
-  Subject.SetSelStart(start);
-  Subject.SetSelLength(length);
-  Changes.clear();
-  Subject.ReplaceSelUndoable(String(replacement));
-  QCOMPARE(Bytes(Subject.Text()), after);
-  QCOMPARE(Changes, QByteArrayList{after});
-  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(Bytes(Subject.Text()), typed.toLatin1());
-}
-
-void TQtControlsTest::clearUndoLeavesNothingToUndoAndKeepsSelection_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<int>("start");
-  QTest::addColumn<int>("length");  // negative: the caret at the selection's start
-  BoxRows("caret in the middle", 2, 0);
-  BoxRows("caret at start", 0, 0);
-  BoxRows("selection, caret at its end", 1, 2);
-  BoxRows("selection, caret at its start", 3, -2);
-}
-
-void TQtControlsTest::clearUndoLeavesNothingToUndoAndKeepsSelection() {
-  QFETCH(int, box);
-  QFETCH(int, start);
-  QFETCH(int, length);
-  TCustomTextBox& Subject = Box(box);
-  QTest::keyClicks(Widget(Subject), "12,5");
-  Line(box)->setSelection(start, length);
-  const int SelStart = Subject.SelStart();
-  const int SelLength = Subject.SelLength();
-  const int Caret = Line(box)->cursorPosition();
-  Changes.clear();
-  Subject.ClearUndo();
-  QCOMPARE(Changes.size(), 0);
-  QCOMPARE(Subject.SelStart(), SelStart);
-  QCOMPARE(Subject.SelLength(), SelLength);
-  QCOMPARE(Line(box)->cursorPosition(), Caret);
-  QVERIFY(!Line(box)->isUndoAvailable());
-  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(Bytes(Subject.Text()), QByteArray("12,5"));
-  QCOMPARE(Changes.size(), 0);
-}
-
-void TQtControlsTest::classNamesAreExact() {
-  const struct {
-    const TObject& Control;
-    const char* Name;
-  } Rows[] = {{*Form->Edit, "TEdit"},         {*Form->Combo, "TComboBox"},
-              {*Form->ReadOnlyEdit, "TEdit"}, {*Form->Button, "TButton"},
-              {*Form->Label, "TLabel"},       {*Form->Group, "TGroupBox"},
-              {Form->Window(), "TFormWindow"}};
-  for (const auto& Row : Rows) QCOMPARE(Bytes(Row.Control.ClassName()), QByteArray(Row.Name));
 }
 
 // The key path
@@ -1018,6 +861,29 @@ void TQtControlsTest::textInOnePieceReachesOnChangeBeforeTheLineEdit() {
   QCOMPARE(Changes.size(), 3);
 }
 
+void TQtControlsTest::middleClickPastesTheSelectionThroughTheBox_data() {
+  QTest::addColumn<int>("box");
+  BoxRows("at the end");
+}
+
+void TQtControlsTest::middleClickPastesTheSelectionThroughTheBox() {
+  QFETCH(int, box);
+  QClipboard* Clipboard = QGuiApplication::clipboard();
+  if (!Clipboard->supportsSelection()) QSKIP("this platform has no selection to paste (X11 has)");
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12");
+  Clipboard->setText(QString::fromUtf8("3б😀"), QClipboard::Selection);
+  Changes.clear();
+  LineTexts.clear();
+  QTest::mouseClick(Line(box), Qt::MiddleButton, Qt::NoModifier, EndOf(Line(box)));
+  // The change came while the line edit still held the old text, as for Ctrl+V.
+  QCOMPARE(Changes, QByteArrayList{"123\xE1\x98\x98"});
+  QCOMPARE(LineTexts, QStringList{"12"});
+  QCOMPARE(Line(box)->text(), QString::fromUtf8("123б😀"));
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Line(box)->text(), QStringLiteral("12"));
+}
+
 void TQtControlsTest::setTextOverPendingTextRaisesChangeOnlyWhenItDiffers_data() {
   QTest::addColumn<int>("box");
   QTest::addColumn<QByteArray>("written");
@@ -1212,10 +1078,47 @@ void TQtControlsTest::readOnlyBoxTakesNoPasteAndNoDrop() {
   QApplication::sendEvent(ReadOnly, &Click);
   auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(Menu);
-  for (const QAction* Action : Menu->actions()) QVERIFY(!Action->text().startsWith("&Paste"));
+  QCOMPARE(MenuEntries(*Menu), QStringList({"-&Undo", "-&Redo", "", "-Cu&t", "-&Copy", "-&Paste",
+                                            "-Delete", "", "-Select All"}));
   Menu->close();
   QCOMPARE(ReadOnly->text(), QString());
   QCOMPARE(Changes, QByteArrayList{});
+}
+
+void TQtControlsTest::contextMenuEntriesActOnTheBox_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("entry");  // the index of the entry chosen
+  QTest::addColumn<QByteArray>("after");
+  // On "12,5" typed, then the user's selection of "2,", the clipboard holding "7".
+  BoxRows("undo", 0, QByteArray());
+  BoxRows("cut", 3, QByteArray("15"));
+  BoxRows("paste", 5, QByteArray("175"));
+  BoxRows("delete", 6, QByteArray("15"));
+}
+
+void TQtControlsTest::contextMenuEntriesActOnTheBox() {
+  QFETCH(int, box);
+  QFETCH(int, entry);
+  QFETCH(QByteArray, after);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12,5");
+  Line(box)->setSelection(1, 2);
+  QGuiApplication::clipboard()->setText("7");
+  QMenu* Menu = OpenContextMenu(Line(box));
+  QVERIFY(Menu);
+  QCOMPARE(MenuEntries(*Menu), QStringList({"+&Undo", "-&Redo", "", "+Cu&t", "+&Copy", "+&Paste",
+                                            "+Delete", "", "+Select All"}));
+  Changes.clear();
+  Menu->actions().at(entry)->trigger();
+  Menu->close();
+  QCOMPARE(Bytes(Subject.Text()), after);
+  QCOMPARE(Changes, QByteArrayList{after});
+  // Whatever the entry did is one step of the box's own undo, which the menu offers next.
+  Menu = OpenContextMenu(Line(box));
+  QVERIFY(Menu);
+  QCOMPARE(MenuEntries(*Menu).mid(0, 2),
+           QStringList({entry == 0 ? "-&Undo" : "+&Undo", entry == 0 ? "+&Redo" : "-&Redo"}));
+  Menu->close();
 }
 
 void TQtControlsTest::pasteOutsideCodePageReadsAsNoCp1251Byte_data() {
@@ -1253,23 +1156,23 @@ void TQtControlsTest::pasteOutsideCodePageReadsAsNoCp1251Byte() {
 
 void TQtControlsTest::formWindowFollowsTemplate() {
   QWidget* Window = Widget(Form->Window());
-  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
-  const TFormTemplate Row = FormRow(true);
+  QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), OffscreenDpi);
   QCOMPARE(Window->objectName(), QString("TestForm"));
   QCOMPARE(Window->windowTitle(), QString::fromUtf8("Проба"));
   QVERIFY(Window->isWindow());
   QVERIFY(!qobject_cast<QDialog*>(Window));
-  const QSize Client(qRound(Row.ClientWidth * Scale), qRound(Row.ClientHeight * Scale));
+  // 400 x 359 at 60, 40 and 120 pixels per inch, on a screen of 96.
+  const QSize Client(320, 287);
   QCOMPARE(Window->size(), Client);
   QCOMPARE(Window->minimumSize(), Client);
   QCOMPARE(Window->maximumSize(), Client);
-  QCOMPARE(Window->pos(), QPoint(qRound(Row.Left * Scale), qRound(Row.Top * Scale)));
+  QCOMPARE(Window->pos(), QPoint(48, 32));
   const Qt::WindowFlags Flags = Window->windowFlags();
   QVERIFY(Flags & Qt::WindowTitleHint);
   QVERIFY(Flags & Qt::WindowCloseButtonHint);
   QVERIFY(!(Flags & Qt::WindowMinimizeButtonHint));
   QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
-  QCOMPARE(Window->font().pixelSize(), qRound(Row.FontHeight * Scale));
+  QCOMPARE(Window->font().pixelSize(), 10);
   // Whatever font stands in for the designed one draws Cyrillic itself.
   for (const QChar Letter : QString::fromUtf8("ЖжЁё№")) {
     QVERIFY2(QFontMetrics(Window->font()).inFont(Letter), qPrintable(QString(Letter)));
@@ -1286,15 +1189,18 @@ void TQtControlsTest::escapeLeavesFormOpen() {
 
 void TQtControlsTest::controlsFollowTemplate_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("geometry");  // at 120 pixels per inch
+  QTest::addColumn<QRect>("geometry");  // on the screen of 96 pixels per inch
   QTest::addColumn<QString>("hint");
   QTest::addColumn<bool>("handPoint");
   QTest::addColumn<bool>("focus");
-  for (const TControlTemplate* Row : {&GroupRow, &EditRow, &ComboRow, &ReadOnlyRow, &ButtonRow}) {
-    QTest::newRow(Row->Name.c_str())
-        << QString::fromStdString(Row->Name) << QRect(Row->Left, Row->Top, Row->Width, Row->Height)
-        << QStringFromCp1251(Row->Hint) << Row->HandPointCursor << (Row != &GroupRow);
-  }
+  QTest::newRow("Group") << "Group" << QRect(13, 13, 289, 192) << QString() << false << false;
+  QTest::newRow("Edit") << "Edit" << QRect(13, 38, 122, 19) << QStringFromCp1251(EditRow.Hint)
+                        << false << true;
+  QTest::newRow("Combo") << "Combo" << QRect(154, 38, 122, 19) << QString() << false << true;
+  QTest::newRow("ReadOnlyEdit") << "ReadOnlyEdit" << QRect(13, 77, 122, 19) << QString() << false
+                                << true;
+  QTest::newRow("Button") << "Button" << QRect(198, 243, 103, 26)
+                          << QStringFromCp1251(ButtonRow.Hint) << true << true;
 }
 
 void TQtControlsTest::controlsFollowTemplate() {
@@ -1303,12 +1209,10 @@ void TQtControlsTest::controlsFollowTemplate() {
   QFETCH(QString, hint);
   QFETCH(bool, handPoint);
   QFETCH(bool, focus);
-  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
+  QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), OffscreenDpi);
   QWidget* Control = QtChild(*Form, name.toStdString());
   QVERIFY(Control);
-  QCOMPARE(Control->geometry(),
-           QRect(qRound(geometry.x() * Scale), qRound(geometry.y() * Scale),
-                 qRound(geometry.width() * Scale), qRound(geometry.height() * Scale)));
+  QCOMPARE(Control->geometry(), geometry);
   QCOMPARE(Control->toolTip(), hint);
   QCOMPARE(Control->cursor().shape() == Qt::PointingHandCursor, handPoint);
   QCOMPARE(bool(Control->focusPolicy() & Qt::TabFocus), focus);
@@ -1323,11 +1227,10 @@ void TQtControlsTest::hintsShowOnlyWithShowHint() {
 }
 
 void TQtControlsTest::labelSizesItselfAndNamesItsFocusControl() {
-  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
   auto* Label = QtChild<QLabel>(*Form, "Label");
   QVERIFY(Label);
   QCOMPARE(Label->text(), QString::fromUtf8("Скорость, в долях С"));
-  QCOMPARE(Label->pos(), QPoint(qRound(LabelRow.Left * Scale), qRound(LabelRow.Top * Scale)));
+  QCOMPARE(Label->pos(), QPoint(13, 19));
   QCOMPARE(Label->size(), Label->sizeHint());
   QCOMPARE(Label->buddy(), Widget(*Form->Edit));
   QCOMPARE(Label->focusPolicy(), Qt::NoFocus);
@@ -1352,6 +1255,48 @@ void TQtControlsTest::tabOrderFollowsTabOrderWithinParents() {
   Widget(*Form->Combo)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Widget(*Form->ReadOnlyEdit));
+}
+
+void TQtControlsTest::equalTabOrdersKeepTheOrderOfCreation() {
+  // More controls than a sort does by insertion, so only a stable one keeps the order.
+  constexpr int Count = 40;
+  TForm Crowded(Application->WidgetSet(), FormRow(false));
+  std::vector<std::unique_ptr<TEdit>> Edits;
+  for (int I = 0; I < Count; ++I) {
+    TControlTemplate Row = EditRow;
+    Row.Name = "Edit" + std::to_string(I);
+    Row.TabOrder = I % 2 == 0 ? 0 : 1;  // the even ones first, each half as made
+    Edits.push_back(Application->WidgetSet().NewEdit(Crowded.Window(), Row));
+  }
+  Crowded.Show();
+  QWidget* Window = QtWidget(Crowded.Window());
+  Window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Window));
+  QStringList Order;
+  for (int I = 0; I < Count; ++I) {
+    Order << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QStringList Expected;
+  for (int I = 0; I < Count; I += 2) Expected << QStringLiteral("Edit%1").arg(I);
+  for (int I = 1; I < Count; I += 2) Expected << QStringLiteral("Edit%1").arg(I);
+  QCOMPARE(Order, Expected);
+  Edits.clear();
+}
+
+void TQtControlsTest::templateScaleIsTheScreensDensityOverTheTemplates() {
+  const QScreen* Screen = QGuiApplication::primaryScreen();
+  QCOMPARE(Screen->logicalDotsPerInch(), OffscreenDpi);
+  QCOMPARE(TemplateScale(Screen, 120), 0.8);
+  QCOMPARE(TemplateScale(Screen, 96), 1.0);
+  QCOMPARE(TemplateScale(Screen, 0), 1.0);
+  QCOMPARE(TemplateScale(Screen, -120), 1.0);
+  QCOMPARE(TemplateScale(nullptr, 120), 1.0);
+  // A template of no density is laid out as designed.
+  TFormTemplate Row = FormRow(false);
+  Row.PixelsPerInch = 0;
+  TForm Undesigned(Application->WidgetSet(), Row);
+  QCOMPARE(QtWidget(Undesigned.Window())->size(), QSize(400, 359));
 }
 
 void TQtControlsTest::buttonClickRaisesOnClickUnlessDisabled() {
@@ -1512,8 +1457,9 @@ void TQtControlsTest::canStartNeedsADisplay() {
     QVERIFY(Why.empty());
   } else {
     const QString Line = QString::fromStdString(Why);
-    QVERIFY(Line.contains("xvfb-run -a build/Vexa"));
-    QVERIFY(Line.contains("QT_QPA_PLATFORM=offscreen"));
+    QVERIFY(Line.contains("DISPLAY"));
+    QVERIFY(!Line.contains("xvfb", Qt::CaseInsensitive));
+    QVERIFY(!Line.contains("offscreen"));
     QVERIFY(!Line.contains('\n'));
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/SysUtils.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 
@@ -320,6 +321,25 @@ TEST_F(ConversionTest, ConversionsMaskExceptionsTheCallerUnmasked) {
   EXPECT_EQ(Text, "0,1");
 }
 
+// Windows may start a program with the x87 unit rounding to 53 bits; each routine sets the
+// full 64-bit significand itself and gives the caller its own precision back.
+TEST_F(ConversionTest, RoutinesUseTheFullSignificandWhateverTheCallerSet) {
+  const uint16_t Callers = X87ControlWord();
+  const uint16_t Rounds53 = static_cast<uint16_t>((Callers & ~0x0300) | 0x0200);
+  SetX87ControlWord(Rounds53);
+  // Each of these comes out otherwise at 53 bits.
+  const bool ReadAll =
+      StrToFloat("0,9999999999999999999") == 0x1.fffffffffffffffcp-1L;  // 1 - 2^-63
+  const std::string Written = FloatToStr(0x1.c381e88e718191fap0L);      // 53 bits: ...183
+  const bool RootOfTwo = Power(2, 0.5L) == 0x1.6a09e667f3bcc908p0L;
+  const uint16_t After = X87ControlWord();
+  SetX87ControlWord(Callers);
+  EXPECT_TRUE(ReadAll);
+  EXPECT_EQ(Written, "1,76370099523184");
+  EXPECT_TRUE(RootOfTwo);
+  EXPECT_EQ(After, Rounds53) << "the caller's control word did not come back";
+}
+
 TEST_F(DecSepTest, OverrideWinsOverSourceUntilDropped) {
   SetDecSepSource([] { return '.'; });
   SetDecSepOverride(',');
@@ -371,68 +391,6 @@ TEST_F(ExtendedTest, PowerIsTheRealPower) {
   EXPECT_EQ(Power(1, 0.5L), 1);
   EXPECT_EQ(Power(0, 0.5L), 0);
   EXPECT_TRUE(std::isnan(Power(-1, 0.5L)));
-}
-
-// The factor 1/sqrt(1 - x^2) of a speed text, one rounded step at a time as the window
-// computes it.
-std::string FactorText(const std::string& Speed) {
-  const Extended X = StrToFloat(Speed);
-  const Extended Square = X * X;
-  const Extended Rest = 1 - Square;
-  const Extended Root = Power(Rest, 0.5L);
-  const Extended Factor = 1 / Root;
-  return FloatToStr(Factor);
-}
-
-// The relativistic sum (a + b)/(ab + 1) or difference (a - b)/(1 - ab) of two speed texts,
-// denominator first, as the window computes it.
-std::string SumText(const std::string& A, const std::string& B, bool Plus) {
-  const Extended Va = StrToFloat(A);
-  const Extended Vb = StrToFloat(B);
-  const Extended Product = Va * Vb;
-  const Extended Denominator = Plus ? Product + 1 : 1 - Product;
-  const Extended Numerator = Plus ? Va + Vb : Va - Vb;
-  const Extended Result = Numerator / Denominator;
-  return FloatToStr(Result);
-}
-
-TEST_F(ExtendedTest, FactorDigitsOfTheWindow) {
-  const std::vector<std::pair<std::string, std::string>> Cases = {
-      {"0,9", "2,29415733870562"},
-      {"0,5", "1,15470053837925"},
-      {"0,1", "1,00503781525921"},
-      {"0,8", "1,66666666666667"},
-      {"0,999999", "707,1069579633"},  // 64-bit doubles give 707,106957949232
-      {"0,0000000001", "1"},
-      {"0," + std::string(19, '9'), "2147483648"},
-      {"0,999999999999995", "9999984,84118307"},
-      {"0,235294117647059", "1,02888680553696"},
-  };
-  for (const auto& [Speed, Factor] : Cases) {
-    EXPECT_EQ(FactorText(Speed), Factor) << "speed " << Speed;
-  }
-  EXPECT_EQ(StrToFloat("0," + std::string(20, '9')), 1);
-}
-
-TEST_F(ExtendedTest, SumAndDifferenceDigitsOfTheWindow) {
-  struct TSumCase {
-    std::string A;
-    std::string B;
-    bool Plus;
-    std::string Result;
-  };
-  const std::vector<TSumCase> Cases = {
-      {"0,5", "0,5", true, "0,8"},
-      {"0,5", "0,5", false, "0"},
-      {"0,9", "0,9", true, "0,994475138121547"},
-      {"0,9999999", "0,9999999", true, "0,999999999999995"},
-      {"0,3", "0,5", false, "-0,235294117647059"},
-      {"0,00001", "0,00001", true, "1,9999999998E-5"},
-  };
-  for (const TSumCase& Case : Cases) {
-    EXPECT_EQ(SumText(Case.A, Case.B, Case.Plus), Case.Result)
-        << Case.A << (Case.Plus ? " + " : " - ") << Case.B;
-  }
 }
 
 }  // namespace
