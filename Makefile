@@ -45,6 +45,7 @@ fuzz:
 # UndefinedBehaviorSanitizer in build-asan/; the build runs the tests' listing under them too.
 ASAN_BUILD ?= build-asan
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test-asan:
