@@ -90,6 +90,9 @@ TVexaForm::TVexaForm(TWidgetSet& WidgetSet)
   Button4 =
       Own(W.NewButton(Window(), Hinted(Captioned(At("Button4", 16, 312, 81, 25, 3), "Очистить"),
                                        "Очищает все поля")));
+  Button5 =
+      Own(W.NewButton(Window(), Hinted(Captioned(At("Button5", 112, 312, 120, 24, 4), "Полёт…"),
+                                       "Время полёта, ускорение и скорость по коэффициенту")));
   Label1->SetFocusControl(Edit1);
   Label2->SetFocusControl(Edit2);
   Label3->SetFocusControl(Edit3);
@@ -106,6 +109,7 @@ void TVexaForm::WireEvents() {
   Button2->OnClick = [this](TObject* Sender) { Button2Click(Sender); };
   Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
   Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
+  Button5->OnClick = [this](TObject* Sender) { Button5Click(Sender); };
 }
 
 void TVexaForm::Start() {
@@ -191,4 +195,9 @@ void TVexaForm::Button4Click(TObject* /*Sender*/) {
 void TVexaForm::WMEndSession(TMessage& Message) {
   Message.Result = 0;
   if (VexaForm) VexaForm->Close();
+}
+
+void TVexaForm::Button5Click(TObject* /*Sender*/) {
+  if (!FlightForm) FlightForm = std::make_unique<TFlightForm>(Widgets());
+  FlightForm->Show();
 }

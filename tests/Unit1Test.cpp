@@ -80,7 +80,8 @@ TEST_F(VexaFormTest, ControlsSitOnTheirParents) {
       {Form.Label3, Form.GroupBox2},    {Form.Label4, Form.GroupBox2},
       {Form.Edit3, Form.GroupBox2},     {Form.Edit4, Form.GroupBox2},
       {Form.Button1, Form.GroupBox2},   {Form.Button2, Form.GroupBox2},
-      {Form.Button3, &Form.Window()},   {Form.Button4, &Form.Window()}};
+      {Form.Button3, &Form.Window()},   {Form.Button4, &Form.Window()},
+      {Form.Button5, &Form.Window()}};
   EXPECT_EQ(Widgets.Placements, Expected);
   EXPECT_EQ(dynamic_cast<TMemLabel&>(*Form.Label3).FocusControl, Form.Edit3);
 }
@@ -288,6 +289,36 @@ TEST_F(VexaFormTest, SessionEndClosesTheWindowWhateverItsFlag) {
     EXPECT_EQ(Message.Result, 0);
     EXPECT_TRUE(Window.Closed) << "flag " << EndsForReal;
   }
+}
+
+TEST_F(VexaFormTest, FlightButtonSitsLastInTheBottomRow) {
+  const TControlTemplate& Button = dynamic_cast<TMemButton&>(*Form.Button5).Template;
+  EXPECT_EQ(std::vector({Button.Left, Button.Top, Button.Width, Button.Height, Button.TabOrder}),
+            std::vector({112, 312, 120, 24, 4}));
+  EXPECT_EQ(Button.Caption, Cp("Полёт…"));
+  EXPECT_EQ(Button.Hint, Cp("Время полёта, ускорение и скорость по коэффициенту"));
+}
+
+TEST_F(VexaFormTest, FlightButtonOpensOneFlightWindowAndBringsItBack) {
+  ASSERT_EQ(Form.FlightForm, nullptr);
+  Form.Button5->Click();
+  ASSERT_NE(Form.FlightForm, nullptr);
+  TFlightForm* Opened = Form.FlightForm.get();
+  auto& Window = dynamic_cast<TMemFormWindow&>(Opened->Window());
+  EXPECT_TRUE(Window.Visible);
+  EXPECT_EQ(Window.Template.Caption, Cp("Кварелон — полёт"));
+  // The user's input stays when the window is brought back, also after closing it.
+  dynamic_cast<TMemEdit&>(*Opened->Edit1).TypeText("2");
+  Form.Button5->Click();
+  Window.Close();
+  Form.Button5->Click();
+  EXPECT_EQ(Form.FlightForm.get(), Opened);
+  EXPECT_EQ(Window.Shown, 3);
+  EXPECT_TRUE(Window.Visible);
+  EXPECT_EQ(Opened->Edit2->Text(), "0,866025403784439");
+  // Nothing of the main window changed meanwhile.
+  for (TEdit* Edit : {Form.Edit1, Form.Edit2, Form.Edit3, Form.Edit4}) EXPECT_EQ(Edit->Text(), "");
+  EXPECT_FALSE(ButtonsEnabled());
 }
 
 TEST(FixSepTest, UnifiesSeparatorsAndKeepsTheLength) {
