@@ -112,8 +112,8 @@ TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
   Label10 = Own(W.NewLabel(*GroupBox3, LabelAt("Label10", R, 1, 153, "Время на борту, в годах")));
   Edit9 = Own(W.NewEdit(*GroupBox3, ReadOnly(FieldAt("Edit9", L, 1, 2, EarthTimeHint))));
   Edit10 = Own(W.NewEdit(*GroupBox3, ReadOnly(FieldAt("Edit10", R, 1, 3, ShipTimeHint))));
-  Label11 = Own(W.NewLabel(*GroupBox3, LabelAt("Label11", L, 2, 131, "Наибольшая скорость")));
-  Label12 = Own(W.NewLabel(*GroupBox3, LabelAt("Label12", R, 2, 150, "Наибольший коэффициент")));
+  Label11 = Own(W.NewLabel(*GroupBox3, LabelAt("Label11", L, 2, 108, "Пиковая скорость")));
+  Label12 = Own(W.NewLabel(*GroupBox3, LabelAt("Label12", R, 2, 131, "Пиковый коэффициент")));
   Edit11 = Own(W.NewEdit(*GroupBox3, ReadOnly(FieldAt("Edit11", L, 2, 4, TopSpeedHint))));
   Edit12 = Own(W.NewEdit(*GroupBox3, ReadOnly(FieldAt("Edit12", R, 2, 5, TopFactorHint))));
 
