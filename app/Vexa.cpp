@@ -14,13 +14,17 @@ int Vexa(const char* ProgramName) {
   }
   TQtApplication Application(ProgramName);
   TVexaForm Form(Application.WidgetSet());
-  VexaForm = &Form;
+  // VexaForm names the window exactly while it exists, however Run ends.
+  const struct TMainWindow {
+    explicit TMainWindow(TVexaForm& Window) { VexaForm = &Window; }
+    ~TMainWindow() { VexaForm = nullptr; }
+    TMainWindow(const TMainWindow&) = delete;
+    TMainWindow& operator=(const TMainWindow&) = delete;
+  } MainWindow(Form);
   Application.OnEndSession([] {
     TMessage Message{WM_ENDSESSION, 1, 0, 0};
-    VexaForm->WMEndSession(Message);
+    if (VexaForm) VexaForm->WMEndSession(Message);
   });
   VexaForm->Start();
-  const int ExitCode = Application.Run(*VexaForm);
-  VexaForm = nullptr;
-  return ExitCode;
+  return Application.Run(*VexaForm);
 }

@@ -12,7 +12,7 @@
 #include "BenchTools.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
-#include "platform/MemControls.h"
+#include "tests/support/MemControls.h"
 
 namespace {
 // Digits with the separator second: a number text as long as the window allows.

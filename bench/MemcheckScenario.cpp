@@ -20,6 +20,7 @@
 #include "platform/WinApi.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtText.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 class TScenario {

@@ -28,6 +28,7 @@
 #include "platform/WinApi.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtText.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 constexpr int KeyRounds = 20;

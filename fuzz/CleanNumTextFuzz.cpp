@@ -9,8 +9,9 @@
 
 #include "FuzzChecks.h"
 #include "fields/MyOnFeild.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
+#include "tests/support/MemControls.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

@@ -12,9 +12,10 @@
 
 #include "FuzzChecks.h"
 #include "fields/MyOnFeild.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
+#include "tests/support/MemControls.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

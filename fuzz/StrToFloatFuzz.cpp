@@ -15,6 +15,7 @@
 
 #include "FuzzChecks.h"
 #include "platform/SysUtils.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-char& DecSepOverride() {
-  static char Sep = 0;
-  return Sep;
-}
-
 std::function<char()>& DecSepSource() {
   static std::function<char()> Source;
   return Source;
@@ -229,17 +224,12 @@ std::string ScientificText(const TDecimal& D, char Sep) {
 }  // namespace
 
 char DecSep() {
-  if (DecSepOverride() != 0) return DecSepOverride();
   if (DecSepSource()) return DecSepSource()();
   return std::localeconv()->decimal_point[0];
 }
 
-void SetDecSepSource(std::function<char()> Source) {
-  DecSepSource() = std::move(Source);
-}
-
-void SetDecSepOverride(char Sep) {
-  DecSepOverride() = Sep;
+std::function<char()> SetDecSepSource(std::function<char()> Source) {
+  return std::exchange(DecSepSource(), std::move(Source));
 }
 
 Extended StrToFloat(const std::string& S) {

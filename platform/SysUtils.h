@@ -19,13 +19,12 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The locale's decimal separator, read afresh at every call: the override when one is
-// set, else what the installed source says, else the C library's current locale.
+// The locale's decimal separator, read afresh at every call: what the installed source
+// says, else the C library's current locale.
 char DecSep();
-// Sets where DecSep reads the locale's separator (the toolkit installs one).
-void SetDecSepSource(std::function<char()> Source);
-// Makes DecSep answer Sep until the override is dropped with code 0 (for tests).
-void SetDecSepOverride(char Sep);
+// Sets where DecSep reads the locale's separator (the toolkit installs one) and gives
+// back the source it replaces.
+std::function<char()> SetDecSepSource(std::function<char()> Source);
 
 // Reads S as a number with DecSep as its separator: leading blanks, an optional sign,
 // digits with at most one separator (a separator alone reads as 0), an optional

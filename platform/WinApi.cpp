@@ -3,7 +3,6 @@
 #include <utility>
 
 namespace {
-long Beeps = 0;
 std::function<void()>& BeepSound() {
   static std::function<void()> Sound;
   return Sound;
@@ -11,14 +10,9 @@ std::function<void()>& BeepSound() {
 }  // namespace
 
 void MessageBeep(unsigned /*Type*/) {
-  ++Beeps;
   if (BeepSound()) BeepSound()();
 }
 
-long BeepCount() {
-  return Beeps;
-}
-
-void SetBeepSound(std::function<void()> Sound) {
-  BeepSound() = std::move(Sound);
+std::function<void()> SetBeepSound(std::function<void()> Sound) {
+  return std::exchange(BeepSound(), std::move(Sound));
 }

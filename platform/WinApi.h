@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <functional>
 
-// Sounds the system beep (the calculator always passes type 0) and counts it.
+// Sounds the system beep (the calculator always passes type 0).
 void MessageBeep(unsigned Type);
-// How many beeps have sounded since the program started; tests read it.
-long BeepCount();
-// Sets what actually makes the sound; until set, a beep is only counted.
-void SetBeepSound(std::function<void()> Sound);
+// Sets what actually makes the sound (the toolkit installs one; until then a beep is
+// silent) and gives back the one it replaces.
+std::function<void()> SetBeepSound(std::function<void()> Sound);
 
 // A window message, as a window's message handler receives it.
 struct TMessage {

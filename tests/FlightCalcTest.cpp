@@ -11,6 +11,7 @@
 
 #include "app/FlightCalc.h"
 #include "platform/SysUtils.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct TReferenceRow {
 };
 
 const std::vector<TReferenceRow> ReferenceRows = {
-#include "tests/FlightCalcReference.inc"
+#include "FlightCalcReference.inc"
 };
 
 // The results of one routine in the order of its struct; none for no value.

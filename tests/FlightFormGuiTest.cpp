@@ -10,13 +10,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "WindowTestSupport.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "platform/SysUtils.h"
-#include "platform/WinApi.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
-#include "tests/WindowTestSupport.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 TQtApplication* Application = nullptr;

@@ -21,13 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "WindowTestSupport.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
-#include "tests/WindowTestSupport.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

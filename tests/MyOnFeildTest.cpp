@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "fields/MyOnFeild.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
 #include "tests/support/FieldRules.h"
+#include "tests/support/MemControls.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

@@ -28,11 +28,11 @@
 
 #include "fields/MyOnFeild.h"
 #include "platform/Cp1251.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
+#include "tests/support/MemControls.h"
 
 namespace {
 TQtApplication* Application = nullptr;
@@ -127,6 +127,28 @@ void AnswerMessageBox(std::function<void(const QMessageBox&)> Inspect) {
   Poll->start(10);
 }
 
+// The entries of a context menu as "+Caption" when enabled, "-Caption" when not, without
+// the key shown beside them; a separator is "".
+QStringList MenuEntries(const QMenu& Menu) {
+  QStringList Entries;
+  for (const QAction* Action : Menu.actions()) {
+    if (Action->isSeparator()) {
+      Entries << QString();
+    } else {
+      Entries << (Action->isEnabled() ? "+" : "-") + Action->text().section('\t', 0, 0);
+    }
+  }
+  return Entries;
+}
+
+// Opens the context menu of Line at the end of its text.
+QMenu* OpenContextMenu(QLineEdit* Line) {
+  const QPoint At(Line->width() - 2, Line->height() / 2);
+  QContextMenuEvent Click(QContextMenuEvent::Mouse, At, Line->mapToGlobal(At));
+  QApplication::sendEvent(Line, &Click);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
 // Puts the variables back as they were when it was made.
 class TEnvironmentGuard {
  public:
@@ -203,17 +225,8 @@ class TQtControlsTest : public QObject {
   void qtTextIsOneBytePerCodeUnit_data();
   void qtTextIsOneBytePerCodeUnit();
 
-  void setTextRaisesChangeOnceOnlyWhenTextDiffers_data();
-  void setTextRaisesChangeOnceOnlyWhenTextDiffers();
   void selectionReads_data();
   void selectionReads();
-  void selectionWrites_data();
-  void selectionWrites();
-  void replaceSelUndoableIsUndoneByOneCtrlZ_data();
-  void replaceSelUndoableIsUndoneByOneCtrlZ();
-  void clearUndoLeavesNothingToUndoAndKeepsSelection_data();
-  void clearUndoLeavesNothingToUndoAndKeepsSelection();
-  void classNamesAreExact();
   void snapshotReadsAndWritesTheRealBox_data();
   void snapshotReadsAndWritesTheRealBox();
   void snapshotWriteWithoutUndoThenClearUndoLeavesNothingToUndo_data();
@@ -246,6 +259,8 @@ class TQtControlsTest : public QObject {
   void dropFromOutsideGoesWhereItLands_data();
   void dropFromOutsideGoesWhereItLands();
   void readOnlyBoxTakesNoPasteAndNoDrop();
+  void contextMenuEntriesActOnTheBox_data();
+  void contextMenuEntriesActOnTheBox();
   void pasteOutsideCodePageReadsAsNoCp1251Byte_data();
   void pasteOutsideCodePageReadsAsNoCp1251Byte();
 
@@ -510,37 +525,6 @@ void TQtControlsTest::qtTextIsOneBytePerCodeUnit() {
 
 // The change event
 
-void TQtControlsTest::setTextRaisesChangeOnceOnlyWhenTextDiffers_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<QByteArray>("before");
-  QTest::addColumn<QByteArray>("after");
-  QTest::addColumn<int>("changes");
-  BoxRows("empty to number", QByteArray(), QByteArray("0,5"), 1);
-  BoxRows("number to empty", QByteArray("0,5"), QByteArray(), 1);
-  BoxRows("number to other", QByteArray("0,5"), QByteArray("0,75"), 1);
-  BoxRows("same number", QByteArray("0,5"), QByteArray("0,5"), 0);
-  BoxRows("empty to empty", QByteArray(), QByteArray(), 0);
-  BoxRows("Cyrillic", QByteArray(), QByteArray("\xE1\xE2"), 1);
-}
-
-void TQtControlsTest::setTextRaisesChangeOnceOnlyWhenTextDiffers() {
-  QFETCH(int, box);
-  QFETCH(QByteArray, before);
-  QFETCH(QByteArray, after);
-  QFETCH(int, changes);
-  Box(box).SetText(String(before));
-  Changes.clear();
-  ChangeSenders.clear();
-  Box(box).SetText(String(after));
-  // Counted before any event is processed: the change came inside the call.
-  QCOMPARE(Changes.size(), changes);
-  if (changes > 0) {
-    QCOMPARE(Changes.first(), after);
-    QCOMPARE(ChangeSenders.front(), &Box(box));
-  }
-  QCOMPARE(Bytes(Box(box).Text()), after);
-}
-
 // Selection and undo
 
 void TQtControlsTest::selectionReads_data() {
@@ -575,122 +559,6 @@ void TQtControlsTest::selectionReads() {
   QCOMPARE(Box(box).SelStart(), selStart);
   QCOMPARE(Box(box).SelLength(), selLength);
   QCOMPARE(Bytes(Box(box).SelText()), selText);
-}
-
-void TQtControlsTest::selectionWrites_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<int>("setStart");
-  QTest::addColumn<int>("setLength");  // -1: SetSelLength is not called
-  QTest::addColumn<int>("selStart");
-  QTest::addColumn<int>("selLength");
-  QTest::addColumn<QByteArray>("selText");
-  // On "12,5" with everything selected.
-  BoxRows("start drops the selection", 1, -1, 1, 0, QByteArray());
-  BoxRows("start beyond the end", 10, -1, 4, 0, QByteArray());
-  BoxRows("start below 0", -3, -1, 0, 0, QByteArray());
-  BoxRows("start then length", 1, 2, 1, 2, QByteArray("2,"));
-  BoxRows("length beyond the end", 1, 99, 1, 3, QByteArray("2,5"));
-  BoxRows("length 0", 2, 0, 2, 0, QByteArray());
-  BoxRows("length from 0", 0, 4, 0, 4, QByteArray("12,5"));
-}
-
-void TQtControlsTest::selectionWrites() {
-  QFETCH(int, box);
-  QFETCH(int, setStart);
-  QFETCH(int, setLength);
-  QFETCH(int, selStart);
-  QFETCH(int, selLength);
-  QFETCH(QByteArray, selText);
-  TCustomTextBox& Subject = Box(box);
-  Subject.SetText("12,5");
-  Subject.SelectAll();
-  QCOMPARE(Subject.SelStart(), 0);
-  QCOMPARE(Subject.SelLength(), 4);
-  Changes.clear();
-  Subject.SetSelStart(setStart);
-  if (setLength >= 0) Subject.SetSelLength(setLength);
-  QCOMPARE(Subject.SelStart(), selStart);
-  QCOMPARE(Subject.SelLength(), selLength);
-  QCOMPARE(Bytes(Subject.SelText()), selText);
-  QCOMPARE(Changes.size(), 0);
-}
-
-void TQtControlsTest::replaceSelUndoableIsUndoneByOneCtrlZ_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<QString>("typed");
-  QTest::addColumn<int>("start");
-  QTest::addColumn<int>("length");
-  QTest::addColumn<QByteArray>("replacement");
-  QTest::addColumn<QByteArray>("after");
-  // What the keystroke filter does when it moves the separator: all, then the new text.
-  BoxRows("whole text", "0,5", 0, 3, QByteArray("5,"), QByteArray("5,"));
-  BoxRows("whole text by nothing", "0,5", 0, 3, QByteArray(), QByteArray());
-  BoxRows("part by nothing", "12,5", 1, 2, QByteArray(), QByteArray("15"));
-  BoxRows("one character", "12,5", 1, 1, QByteArray("7"), QByteArray("17,5"));
-  BoxRows("caret only", "12", 1, 0, QByteArray("9"), QByteArray("192"));
-  BoxRows("Cyrillic", "12", 0, 2, QByteArray("\xE1"), QByteArray("\xE1"));
-}
-
-void TQtControlsTest::replaceSelUndoableIsUndoneByOneCtrlZ() {
-  QFETCH(int, box);
-  QFETCH(QString, typed);
-  QFETCH(int, start);
-  QFETCH(int, length);
-  QFETCH(QByteArray, replacement);
-  QFETCH(QByteArray, after);
-  TCustomTextBox& Subject = Box(box);
-  QTest::keyClicks(Widget(Subject), typed);
-  Subject.SetSelStart(start);
-  Subject.SetSelLength(length);
-  Changes.clear();
-  Subject.ReplaceSelUndoable(String(replacement));
-  QCOMPARE(Bytes(Subject.Text()), after);
-  QCOMPARE(Changes, QByteArrayList{after});
-  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(Bytes(Subject.Text()), typed.toLatin1());
-}
-
-void TQtControlsTest::clearUndoLeavesNothingToUndoAndKeepsSelection_data() {
-  QTest::addColumn<int>("box");
-  QTest::addColumn<int>("start");
-  QTest::addColumn<int>("length");  // negative: the caret at the selection's start
-  BoxRows("caret in the middle", 2, 0);
-  BoxRows("caret at start", 0, 0);
-  BoxRows("selection, caret at its end", 1, 2);
-  BoxRows("selection, caret at its start", 3, -2);
-}
-
-void TQtControlsTest::clearUndoLeavesNothingToUndoAndKeepsSelection() {
-  QFETCH(int, box);
-  QFETCH(int, start);
-  QFETCH(int, length);
-  TCustomTextBox& Subject = Box(box);
-  QTest::keyClicks(Widget(Subject), "12,5");
-  Line(box)->setSelection(start, length);
-  const int SelStart = Subject.SelStart();
-  const int SelLength = Subject.SelLength();
-  const int Caret = Line(box)->cursorPosition();
-  Changes.clear();
-  Subject.ClearUndo();
-  QCOMPARE(Changes.size(), 0);
-  QCOMPARE(Subject.SelStart(), SelStart);
-  QCOMPARE(Subject.SelLength(), SelLength);
-  QCOMPARE(Line(box)->cursorPosition(), Caret);
-  QVERIFY(!Line(box)->isUndoAvailable());
-  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(Bytes(Subject.Text()), QByteArray("12,5"));
-  QCOMPARE(Changes.size(), 0);
-}
-
-void TQtControlsTest::classNamesAreExact() {
-  const struct {
-    const TObject& Control;
-    const char* Name;
-  } Rows[] = {{*Form->Edit, "TEdit"},         {*Form->Combo, "TComboBox"},
-              {*Form->ReadOnlyEdit, "TEdit"}, {*Form->Button, "TButton"},
-              {*Form->Label, "TLabel"},       {*Form->Group, "TGroupBox"},
-              {Form->Window(), "TFormWindow"}};
-  for (const auto& Row : Rows) QCOMPARE(Bytes(Row.Control.ClassName()), QByteArray(Row.Name));
 }
 
 // The key path
@@ -1212,10 +1080,47 @@ void TQtControlsTest::readOnlyBoxTakesNoPasteAndNoDrop() {
   QApplication::sendEvent(ReadOnly, &Click);
   auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(Menu);
-  for (const QAction* Action : Menu->actions()) QVERIFY(!Action->text().startsWith("&Paste"));
+  QCOMPARE(MenuEntries(*Menu), QStringList({"-&Undo", "-&Redo", "", "-Cu&t", "-&Copy", "-&Paste",
+                                            "-Delete", "", "-Select All"}));
   Menu->close();
   QCOMPARE(ReadOnly->text(), QString());
   QCOMPARE(Changes, QByteArrayList{});
+}
+
+void TQtControlsTest::contextMenuEntriesActOnTheBox_data() {
+  QTest::addColumn<int>("box");
+  QTest::addColumn<int>("entry");  // the index of the entry chosen
+  QTest::addColumn<QByteArray>("after");
+  // On "12,5" typed, then the user's selection of "2,", the clipboard holding "7".
+  BoxRows("undo", 0, QByteArray());
+  BoxRows("cut", 3, QByteArray("15"));
+  BoxRows("paste", 5, QByteArray("175"));
+  BoxRows("delete", 6, QByteArray("15"));
+}
+
+void TQtControlsTest::contextMenuEntriesActOnTheBox() {
+  QFETCH(int, box);
+  QFETCH(int, entry);
+  QFETCH(QByteArray, after);
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12,5");
+  Line(box)->setSelection(1, 2);
+  QGuiApplication::clipboard()->setText("7");
+  QMenu* Menu = OpenContextMenu(Line(box));
+  QVERIFY(Menu);
+  QCOMPARE(MenuEntries(*Menu), QStringList({"+&Undo", "-&Redo", "", "+Cu&t", "+&Copy", "+&Paste",
+                                            "+Delete", "", "+Select All"}));
+  Changes.clear();
+  Menu->actions().at(entry)->trigger();
+  Menu->close();
+  QCOMPARE(Bytes(Subject.Text()), after);
+  QCOMPARE(Changes, QByteArrayList{after});
+  // Whatever the entry did is one step of the box's own undo, which the menu offers next.
+  Menu = OpenContextMenu(Line(box));
+  QVERIFY(Menu);
+  QCOMPARE(MenuEntries(*Menu).mid(0, 2),
+           QStringList({entry == 0 ? "-&Undo" : "+&Undo", entry == 0 ? "+&Redo" : "-&Redo"}));
+  Menu->close();
 }
 
 void TQtControlsTest::pasteOutsideCodePageReadsAsNoCp1251Byte_data() {
@@ -1512,8 +1417,9 @@ void TQtControlsTest::canStartNeedsADisplay() {
     QVERIFY(Why.empty());
   } else {
     const QString Line = QString::fromStdString(Why);
-    QVERIFY(Line.contains("xvfb-run -a build/Vexa"));
-    QVERIFY(Line.contains("QT_QPA_PLATFORM=offscreen"));
+    QVERIFY(Line.contains("DISPLAY"));
+    QVERIFY(!Line.contains("xvfb", Qt::CaseInsensitive));
+    QVERIFY(!Line.contains("offscreen"));
     QVERIFY(!Line.contains('\n'));
   }
 }

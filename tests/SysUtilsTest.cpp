@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/SysUtils.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
+#include "tests/support/MemControls.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/Unit2.h"
-#include "platform/MemControls.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
-#include "platform/WinApi.h"
 #include "tests/support/FieldRules.h"
+#include "tests/support/MemControls.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 

@@ -14,11 +14,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "WindowTestSupport.h"
 #include "app/Unit1.h"
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtControls.h"
-#include "tests/WindowTestSupport.h"
+#include "tests/support/TestHooks.h"
 
 namespace {
 
@@ -244,19 +245,69 @@ class VexaFormGuiTest : public TWindowTest {
     QCOMPARE(Program.exitCode(), 0);
   }
 
+  // Without a display it can reach the program says so in one line, with advice the
+  // user can follow, and ends with exit code 1.
+  void withoutADisplaySaysSoInOneLine_data() {
+    QTest::addColumn<QString>("Platform");
+    QTest::addColumn<QString>("DisplayName");
+    QTest::addColumn<QString>("Named");  // what the line must name
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << "DISPLAY";
+    QTest::newRow("a display with no server") << ""
+                                              << ":77"
+                                              << ":77";
+    QTest::newRow("an unknown platform") << "nosuch"
+                                         << ""
+                                         << "nosuch";
+  }
   void withoutADisplaySaysSoInOneLine() {
+    QFETCH(QString, Platform);
+    QFETCH(QString, DisplayName);
+    QFETCH(QString, Named);
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     for (const char* Name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
       Environment.remove(Name);
     }
+    if (!Platform.isEmpty()) Environment.insert("QT_QPA_PLATFORM", Platform);
+    if (!DisplayName.isEmpty()) Environment.insert("DISPLAY", DisplayName);
     QProcess Program;
     Program.setProcessEnvironment(Environment);
     Program.start(VEXA_PROGRAM, {});
     QVERIFY(Program.waitForFinished(30000));
     const QString Said = QString::fromUtf8(Program.readAllStandardError());
     QCOMPARE(Said.count('\n'), 1);
-    QVERIFY2(Said.contains("Xvfb") || Said.contains("xvfb"), qPrintable(Said));
-    QVERIFY(Program.exitCode() != 0);
+    QVERIFY2(Said.endsWith('\n'), qPrintable(Said));
+    QVERIFY2(Said.contains(Named), qPrintable(Said));
+    // Only advice the user can follow: nothing installs xvfb-run, and the offscreen
+    // platform shows nobody a window.
+    QVERIFY2(!Said.contains("xvfb", Qt::CaseInsensitive), qPrintable(Said));
+    QVERIFY2(!Said.contains("offscreen"), qPrintable(Said));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.exitCode(), 1);
+  }
+
+  // Writing the text a field already holds changes nothing, its undo included.
+  void addingTheSameSumAgainKeepsTheUndoOfEdit1() {
+    TypeInto(Form->Edit3, "0,5");
+    TypeInto(Form->Edit4, "0,5");
+    Click(Form->Button1);
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,8"));
+    TypeInto(Form->Edit1, "5");
+    Press(Form->Edit1, Qt::Key_Backspace);
+    Click(Form->Button1);
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,8"));
+    Press(Form->Edit1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,85"));
+    QCOMPARE(Text(Form->Edit2), QStringLiteral("1,898315991505"));
+  }
+
+  void clearKeepsTheUndoOfAFieldThatWasEmpty() {
+    TypeInto(Form->Edit3, "5");
+    Press(Form->Edit3, Qt::Key_Backspace);
+    Click(Form->Button4);
+    Press(Form->Edit3, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Text(Form->Edit3), QStringLiteral("5"));
   }
 };
 

@@ -10,10 +10,13 @@
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
+#include "QtBorder.h"
 #include "QtText.h"
 #include "platform/Cp1251.h"
 #include "platform/SysUtils.h"
@@ -25,8 +28,73 @@ bool IsSet(const char* Name) {
   return Value && *Value;
 }
 
+std::string Variable(const char* Name) {
+  const char* Value = std::getenv(Name);
+  return Value ? Value : "";
+}
+
+// Why Qt found no display to open the window on, and what the user can do, in one line.
+std::string NoDisplayAdvice() {
+  const std::string Desktop =
+      "start Кварелон from a graphical desktop session, or set DISPLAY to a running X "
+      "server";
+  if (IsSet("QT_QPA_PLATFORM")) {
+    return "Кварелон cannot open its window on Qt's platform \"" + Variable("QT_QPA_PLATFORM") +
+           "\" (QT_QPA_PLATFORM): unset QT_QPA_PLATFORM to use the desktop's own, or set it to "
+           "xcb or wayland.";
+  }
+  if (IsSet("DISPLAY")) {
+    return "Кварелон cannot open its window on the display \"" + Variable("DISPLAY") +
+           "\" (DISPLAY): no X server answers there; " + Desktop + ".";
+  }
+  if (IsSet("WAYLAND_DISPLAY")) {
+    return "Кварелон cannot open its window on the Wayland display \"" +
+           Variable("WAYLAND_DISPLAY") + "\" (WAYLAND_DISPLAY); " + Desktop + ".";
+  }
+  return "Кварелон has no display to open its window on (DISPLAY and WAYLAND_DISPLAY are "
+         "unset): " +
+         Desktop + ".";
+}
+
+// Qt's messages while it starts: held back, and given to the usual handler once Qt has
+// started. When Qt cannot start (no display it can reach, an unknown platform), its
+// several lines and the abort that follows give way to one line and exit code 1.
+class TStartupMessages {
+ public:
+  TStartupMessages() { Previous = qInstallMessageHandler(Hold); }
+  ~TStartupMessages() {
+    qInstallMessageHandler(Previous);
+    for (const THeld& Message : Held) {
+      const QMessageLogContext Context(nullptr, 0, nullptr, Message.Category.constData());
+      qt_message_output(Message.Type, Context, Message.Text);
+    }
+    Held.clear();
+  }
+  TStartupMessages(const TStartupMessages&) = delete;
+  TStartupMessages& operator=(const TStartupMessages&) = delete;
+
+ private:
+  struct THeld {
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
+  };
+
+  static void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+    if (Type == QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", NoDisplayAdvice().c_str());
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+    Held.push_back({Type, QByteArray(Context.category), Text});
+  }
+
+  static inline QtMessageHandler Previous = nullptr;
+  static inline std::vector<THeld> Held;
+};
+
 // The write end of the signal pipe; the handler may touch nothing else.
-int SignalWriteEnd = -1;
+volatile sig_atomic_t SignalWriteEnd = -1;
 
 void NoteSignal(int /*Signal*/) {
   const int SavedErrno = errno;
@@ -53,7 +121,7 @@ class TQtApplication::TEndSignals {
     QObject::connect(FNotifier.get(), &QSocketNotifier::activated, FNotifier.get(),
                      [this, OnSignal] {
                        Drain();
-                       OnSignal();
+                       AtQtBorder("the end of the session", OnSignal);
                      });
     struct sigaction Action = {};
     Action.sa_handler = NoteSignal;
@@ -91,16 +159,16 @@ class TQtApplication::TEndSignals {
 
 bool TQtApplication::CanStart(std::string& Why) {
   if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
-  Why =
-      "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset): run it "
-      "under Xvfb with `xvfb-run -a build/Vexa`, or without a screen with "
-      "QT_QPA_PLATFORM=offscreen.";
+  Why = NoDisplayAdvice();
   return false;
 }
 
 TQtApplication::TQtApplication(const char* ProgramName)
     : FProgramName(ProgramName), FArgv{FProgramName.data(), nullptr} {
-  FApplication = std::make_unique<QApplication>(FArgc, FArgv);
+  {
+    const TStartupMessages Messages;
+    FApplication = std::make_unique<QApplication>(FArgc, FArgv);
+  }
   QApplication::setQuitOnLastWindowClosed(true);
   SetBeepSound([] { QApplication::beep(); });
   SetDecSepSource([] { return LocaleDecSep(QLocale()); });
@@ -122,7 +190,7 @@ void TQtApplication::OnEndSession(std::function<void()> Handler) {
   FEndSignals = std::make_unique<TEndSignals>(Call);
 #if QT_CONFIG(sessionmanager)
   QObject::connect(FApplication.get(), &QGuiApplication::commitDataRequest, FApplication.get(),
-                   [Call](QSessionManager&) { Call(); });
+                   [Call](QSessionManager&) { AtQtBorder("the end of the session", Call); });
 #endif
 }
 

@@ -13,13 +13,15 @@ class QLocale;
 
 class TQtApplication {
  public:
-  // False, with Why set to one line telling how to run the program without a display
-  // (under Xvfb, or on the offscreen platform), when Qt would find no display to open:
-  // QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY are all unset or empty.
+  // False, with Why set to one line saying so and what the user can do, when Qt would
+  // find no display to open: QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY are all unset
+  // or empty.
   static bool CanStart(std::string& Why);
 
   // Starts Qt with the program name as its only argument, so no command line reaches
-  // it, and installs the beep sound and the DecSep source (see LocaleDecSep).
+  // it, and installs the beep sound and the DecSep source (see LocaleDecSep). Where Qt
+  // cannot start (a display that does not answer, an unknown platform) the program ends
+  // here with one line on standard error and exit code 1, instead of Qt's abort.
   explicit TQtApplication(const char* ProgramName);
   ~TQtApplication();
   TQtApplication(const TQtApplication&) = delete;

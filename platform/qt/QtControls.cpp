@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "QtBorder.h"
 #include "QtText.h"
 
 namespace {
@@ -164,26 +165,97 @@ bool IsEditingInput(QEvent::Type Type) {
   }
 }
 
+// The user's undo and redo of one box. QLineEdit keeps a history of its own, but where
+// it ends one step and starts the next rests on when its caret last moved; the box keeps
+// this one instead. Each edit is one step, except that characters typed one after
+// another at the caret make one step together, as they do in the original edit box.
+class TUndoHistory {
+ public:
+  // A box's text with its selection: Anchor is where the selection started, Caret where
+  // it ends; both are equal when nothing is selected.
+  struct TState {
+    QString Text;
+    int Anchor = 0;
+    int Caret = 0;
+  };
+
+  // An edit changed the box from Before; Typed when it was one typed character.
+  void Edited(const TState& Before, const TState& After, bool Typed) {
+    const bool GoesOnTyping = Typed && Before.Anchor == Before.Caret && Before.Caret == FTypedUpTo;
+    if (!GoesOnTyping) FUndo.push_back(Before);
+    FRedo.clear();
+    FTypedUpTo = Typed ? After.Caret : NoTyping;
+  }
+  void Clear() {
+    FUndo.clear();
+    FRedo.clear();
+    FTypedUpTo = NoTyping;
+  }
+  bool CanUndo() const { return !FUndo.empty(); }
+  bool CanRedo() const { return !FRedo.empty(); }
+  // The state to go back to from Now, which redo then brings back; none when there is none.
+  std::optional<TState> Undo(const TState& Now) { return Step(FUndo, FRedo, Now); }
+  std::optional<TState> Redo(const TState& Now) { return Step(FRedo, FUndo, Now); }
+
+ private:
+  static constexpr int NoTyping = -1;
+
+  std::optional<TState> Step(std::vector<TState>& From, std::vector<TState>& To,
+                             const TState& Now) {
+    if (From.empty()) return std::nullopt;
+    To.push_back(Now);
+    TState State = std::move(From.back());
+    From.pop_back();
+    FTypedUpTo = NoTyping;
+    return State;
+  }
+
+  std::vector<TState> FUndo;
+  std::vector<TState> FRedo;
+  int FTypedUpTo = NoTyping;  // the caret after the last typed character of a run
+};
+
 // What a line edit hands over to the box around it.
 class TQtTextHost {
  public:
   // The box whose OnKeyPress judges the typed characters.
   virtual TCustomTextBox& Box() = 0;
+  // Inserts a typed character at the caret, over the selection.
+  virtual void InsertTyped(const QString& Unit) = 0;
   // Replaces Count code units of the line edit's text from Start by Units, the caret
   // after them, as one change of the box and, if it stays, one step of the user's undo.
   virtual void ReplaceText(int Start, int Count, const QString& Units) = 0;
   // Puts a replacement that is still pending into the line edit.
   virtual void CommitPending() = 0;
+  // The user's undo and redo.
+  virtual void Undo() = 0;
+  virtual void Redo() = 0;
+  virtual bool CanUndo() const = 0;
+  virtual bool CanRedo() const = 0;
 
  protected:
   ~TQtTextHost() = default;
 };
 
+// A menu entry with Qt's own caption for it, translated as Qt's own menus are, and its
+// key shown beside it.
+QAction* AddMenuAction(QMenu& Menu, const char* Caption, QKeySequence::StandardKey Key,
+                       bool Enabled) {
+  QString Text = QLineEdit::tr(Caption);
+  if (Key != QKeySequence::UnknownKey) {
+    Text += QLatin1Char('\t') + QKeySequence(Key).toString(QKeySequence::NativeText);
+  }
+  QAction* Action = Menu.addAction(Text);
+  Action->setEnabled(Enabled);
+  return Action;
+}
+
 // The line edit of edit boxes and combo boxes. Typed characters, and each character of
 // an input method's commit, pass the box's OnKeyPress before they reach the text. Text
-// that arrives in one piece (a paste by key or by the context menu, a drop from outside)
-// goes to the box instead, which raises its change before the line edit
-// lays the text out: the change handler may cut megabytes down to a few characters.
+// that arrives in one piece (a paste by key, by the context menu or by a middle click,
+// a drop from outside) goes to the box instead, which raises its change before the line
+// edit lays the text out: the change handler may cut megabytes down to a few characters.
+// Undo and redo are the box's.
 class TQtLineEdit final : public QLineEdit {
  public:
   explicit TQtLineEdit(QWidget* Parent) : QLineEdit(Parent) {
@@ -191,79 +263,135 @@ class TQtLineEdit final : public QLineEdit {
     setMaxLength(std::numeric_limits<int>::max());
   }
 
+  // The box this line edit serves, or none once the box is gone.
   void SetHost(TQtTextHost* Host) { FHost = Host; }
 
  protected:
   bool event(QEvent* Event) override {
     // Input acts on the text that the box shows. While a change handler runs an event
     // loop of its own, a replacement may still be pending: it goes into the line edit first.
-    if (FHost && IsEditingInput(Event->type())) FHost->CommitPending();
+    if (FHost && IsEditingInput(Event->type())) {
+      AtQtBorder("a pending text", [this] { FHost->CommitPending(); });
+    }
     return QLineEdit::event(Event);
   }
 
   void keyPressEvent(QKeyEvent* Event) override {
-    const QString Units = TypedUnits(*Event);
-    if (!Filtered() || Units.isEmpty()) {
-      HandleKey(Event);
-      return;
-    }
-    Event->accept();
-    if (Type(Units)) HandleKey(Event);
+    AtQtBorder("a key press", [this, Event] {
+      const QString Units = TypedUnits(*Event);
+      if (!Filtered() || Units.isEmpty()) {
+        HandleKey(Event);
+        return;
+      }
+      Event->accept();
+      if (Type(Units)) HandleKey(Event);
+    });
   }
 
   void inputMethodEvent(QInputMethodEvent* Event) override {
-    const QString Commit = Event->commitString();
-    if (Commit.isEmpty() || !Filtered()) {
-      QLineEdit::inputMethodEvent(Event);
-      return;
-    }
-    // The line edit takes the replacement and the new preedit text; the committed
-    // characters follow at the caret, each through OnKeyPress like a typed key.
-    QInputMethodEvent Rest(Event->preeditString(), Event->attributes());
-    Rest.setCommitString(QString(), Event->replacementStart(), Event->replacementLength());
-    QLineEdit::inputMethodEvent(&Rest);
-    Type(Commit);
-    Event->accept();
+    AtQtBorder("an input method", [this, Event] {
+      const QString Commit = Event->commitString();
+      if (Commit.isEmpty() || !Filtered()) {
+        QLineEdit::inputMethodEvent(Event);
+        return;
+      }
+      // The line edit takes the replacement and the new preedit text; the committed
+      // characters follow at the caret, each through OnKeyPress like a typed key.
+      QInputMethodEvent Rest(Event->preeditString(), Event->attributes());
+      Rest.setCommitString(QString(), Event->replacementStart(), Event->replacementLength());
+      QLineEdit::inputMethodEvent(&Rest);
+      Type(Commit);
+      Event->accept();
+    });
   }
 
+  // The standard entries, made here so that each does what this box does for its key.
   void contextMenuEvent(QContextMenuEvent* Event) override {
-    QMenu* Menu = createStandardContextMenu();
-    Menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (Editable()) RoutePasteAction(*Menu);
-    Menu->popup(Event->globalPos());
+    AtQtBorder("the context menu", [this, Event] {
+      auto* Menu = new QMenu(this);
+      Menu->setAttribute(Qt::WA_DeleteOnClose);
+      const bool Writable = Editable();
+      const bool Selected = hasSelectedText();
+      const bool CanPaste = !QGuiApplication::clipboard()->text().isEmpty();
+      Connect(AddMenuAction(*Menu, "&Undo", QKeySequence::Undo, Writable && FHost->CanUndo()),
+              [this] { FHost->Undo(); });
+      Connect(AddMenuAction(*Menu, "&Redo", QKeySequence::Redo, Writable && FHost->CanRedo()),
+              [this] { FHost->Redo(); });
+      Menu->addSeparator();
+      Connect(AddMenuAction(*Menu, "Cu&t", QKeySequence::Cut, Writable && Selected),
+              [this] { cut(); });
+      Connect(AddMenuAction(*Menu, "&Copy", QKeySequence::Copy, Selected), [this] { copy(); });
+      Connect(AddMenuAction(*Menu, "&Paste", QKeySequence::Paste, Writable && CanPaste),
+              [this] { Paste(QClipboard::Clipboard); });
+      Connect(AddMenuAction(*Menu, "Delete", QKeySequence::UnknownKey, Writable && Selected),
+              [this] { del(); });
+      Menu->addSeparator();
+      Connect(AddMenuAction(*Menu, "Select All", QKeySequence::SelectAll,
+                            !text().isEmpty() && selectedText().size() < text().size()),
+              [this] { selectAll(); });
+      Menu->popup(Event->globalPos());
+    });
+  }
+
+  void mouseReleaseEvent(QMouseEvent* Event) override {
+    // A middle click pastes the X11 selection at the caret, which the press has put
+    // where the mouse is; it takes the road of Ctrl+V instead of QLineEdit::insert.
+    if (Editable() && Event->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+      AtQtBorder("a middle-click paste", [this, Event] {
+        Event->accept();
+        deselect();
+        Paste(QClipboard::Selection);
+      });
+      return;
+    }
+    QLineEdit::mouseReleaseEvent(Event);
   }
 
   void dropEvent(QDropEvent* Event) override {
-    const QString Units = Event->mimeData()->text();
-    // A drag out of this line edit itself stays on Qt's road, which also takes the moved
-    // text away from where it was.
-    if (!Editable() || Units.isEmpty() || Event->source() == this) {
-      QLineEdit::dropEvent(Event);
-      return;
-    }
-    Event->acceptProposedAction();
-    // Ends the drag over the line edit as Qt's own drop does: its drop caret goes.
-    QDragLeaveEvent Leave;
-    QLineEdit::dragLeaveEvent(&Leave);
-    FHost->ReplaceText(cursorPositionAt(Event->position().toPoint()), 0, Units);
+    AtQtBorder("a drop", [this, Event] {
+      const QString Units = Event->mimeData()->text();
+      // A drag out of this line edit itself stays on Qt's road, which also takes the
+      // moved text away from where it was.
+      if (!Editable() || Units.isEmpty() || Event->source() == this) {
+        QLineEdit::dropEvent(Event);
+        return;
+      }
+      Event->acceptProposedAction();
+      // Ends the drag over the line edit as Qt's own drop does: its drop caret goes.
+      QDragLeaveEvent Leave;
+      QLineEdit::dragLeaveEvent(&Leave);
+      FHost->ReplaceText(cursorPositionAt(Event->position().toPoint()), 0, Units);
+    });
   }
 
  private:
   bool Editable() const { return FHost && !isReadOnly(); }
   bool Filtered() const { return Editable() && FHost->Box().OnKeyPress; }
 
-  // The line edit's own handling of a key, but a paste key pastes through the box.
+  template <class TSlot>
+  void Connect(QAction* Action, TSlot Slot) {
+    connect(Action, &QAction::triggered, this, [Slot] { AtQtBorder("a menu entry", Slot); });
+  }
+
+  // The line edit's own handling of a key, but undo, redo and paste are the box's.
   void HandleKey(QKeyEvent* Event) {
-    if (!Editable() || !Event->matches(QKeySequence::Paste)) {
+    if (FHost && Event->matches(QKeySequence::Undo)) {
+      Event->accept();
+      if (!isReadOnly()) FHost->Undo();
+    } else if (FHost && Event->matches(QKeySequence::Redo)) {
+      Event->accept();
+      if (!isReadOnly()) FHost->Redo();
+    } else if (Editable() && Event->matches(QKeySequence::Paste)) {
+      Event->accept();
+      // As in Qt: where Ctrl+Shift+Insert is a paste key (KDE's scheme), it pastes the
+      // selection.
+      const bool FromSelection = Event->key() == Qt::Key_Insert &&
+                                 Event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+      Paste(FromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+    } else {
       QLineEdit::keyPressEvent(Event);
-      return;
     }
-    Event->accept();
-    // As in Qt: where Ctrl+Shift+Insert is a paste key (KDE's scheme), it pastes the
-    // selection.
-    const bool FromSelection = Event->key() == Qt::Key_Insert &&
-                               Event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-    Paste(FromSelection ? QClipboard::Selection : QClipboard::Clipboard);
   }
 
   // Qt's paste: the clipboard's text over the selection; nothing when both are empty.
@@ -276,17 +404,6 @@ class TQtLineEdit final : public QLineEdit {
   void ReplaceSelection(const QString& Units) {
     const int Start = hasSelectedText() ? selectionStart() : cursorPosition();
     FHost->ReplaceText(Start, selectionLength(), Units);
-  }
-
-  // The standard menu's Paste, known by QLineEdit's own caption for it, pastes through
-  // the box instead of through QLineEdit::paste.
-  void RoutePasteAction(const QMenu& Menu) {
-    const QString Caption = QLineEdit::tr("&Paste");
-    for (QAction* Action : Menu.actions()) {
-      if (!Action->text().startsWith(Caption)) continue;
-      QObject::disconnect(Action, &QAction::triggered, this, nullptr);
-      connect(Action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
   }
 
   // Each code unit to OnKeyPress, then what it left inserted: the typed unit itself
@@ -302,7 +419,7 @@ class TQtLineEdit final : public QLineEdit {
       // A handler may drop itself half-way through a string of characters.
       if (Box.OnKeyPress) Box.OnKeyPress(&Box, Key);
       if (IsPrintable(Key)) {
-        insert(QString(Key == Typed ? Unit : QCharFromCp1251(Key)));
+        FHost->InsertTyped(QString(Key == Typed ? Unit : QCharFromCp1251(Key)));
       } else {
         ControlLetThrough = Key != 0 && Units.size() == 1;
       }
@@ -312,18 +429,6 @@ class TQtLineEdit final : public QLineEdit {
 
   TQtTextHost* FHost = nullptr;
 };
-
-// Puts Line's caret at Position so that its next edit starts a step of the user's undo
-// of its own, as Qt's paste does: QLineEdit starts one when its caret moves, and when
-// clear() runs on an empty text.
-void StartUndoStepAt(QLineEdit& Line, int Position) {
-  if (Line.text().isEmpty()) {
-    Line.clear();
-    return;
-  }
-  Line.setCursorPosition(Position == 0 ? 1 : Position - 1);
-  Line.setCursorPosition(Position);
-}
 
 class TQtWidgetHolder {
  public:
@@ -351,9 +456,11 @@ class TQtControl : public TBase, public TQtWidgetHolder {
  protected:
   TWidget& Widget() const { return Alive(FWidget); }
 
+  // Slot runs at Qt's border: no exception leaves it.
   template <class TSender, class TSignal, class TSlot>
   void Connect(TSender* Sender, TSignal Signal, TSlot Slot) {
-    FConnections.push_back(QObject::connect(Sender, Signal, Sender, Slot));
+    FConnections.push_back(
+        QObject::connect(Sender, Signal, Sender, [Slot] { AtQtBorder("a signal", Slot); }));
   }
 
  private:
@@ -405,7 +512,7 @@ class TQtButton final : public TQtControl<TButton, QPushButton> {
 };
 
 // A box whose text lives in Line: the box's own widget for an edit box, the edit part
-// of a combo box. Changed is the widget's signal that the text changed.
+// of a combo box.
 //
 // Text that the line edit hands over in one piece is pending at first: the box reports
 // it (Text, SelText, SelStart, SelLength) and raises OnChange while the line edit still
@@ -416,30 +523,36 @@ class TQtButton final : public TQtControl<TButton, QPushButton> {
 template <class TBase, class TWidget>
 class TQtTextBox final : public TQtControl<TBase, TWidget>, public TQtTextHost {
  public:
-  template <class TSignal>
-  TQtTextBox(TWidget* Widget, TQtLineEdit* Line, TSignal Changed)
-      : TQtControl<TBase, TWidget>(Widget), FLine(Line) {
+  TQtTextBox(TWidget* Widget, TQtLineEdit* Line)
+      : TQtControl<TBase, TWidget>(Widget), FLine(Line), FShown(State()) {
     Line->SetHost(this);
-    this->Connect(Widget, Changed, [this] {
-      if (!FQuiet) this->Change();
-    });
+    this->Connect(Line, &QLineEdit::textChanged, [this] { TextChanged(); });
+    this->Connect(Line, &QLineEdit::cursorPositionChanged, [this] { SelectionMoved(); });
+    this->Connect(Line, &QLineEdit::selectionChanged, [this] { SelectionMoved(); });
   }
+  ~TQtTextBox() override {
+    // The widget dies after this box: nothing it does meanwhile may reach the box.
+    if (FLine) FLine->SetHost(nullptr);
+  }
+  TQtTextBox(const TQtTextBox&) = delete;
+  TQtTextBox& operator=(const TQtTextBox&) = delete;
 
   std::string Text() const override {
     return FPending ? FPending->Text : Cp1251FromQString(Line().text());
   }
-  // QLineEdit::setText signals a change only when the text differs from its own; over
-  // a pending text the box compares with that one.
+  // The text the box already holds changes nothing: QLineEdit::setText would signal no
+  // change but still move the caret. Over a pending text the box compares with that one.
   void SetText(const std::string& Value) override {
     if (!FPending) {
-      Line().setText(QStringFromCp1251(Value));
+      if (Value != Text())
+        Writing(TWrite::Assigned, [&] { Line().setText(QStringFromCp1251(Value)); });
       return;
     }
     const bool Differs = Value != FPending->Text;
     // The pending text itself keeps its characters outside the code page.
     const QString Units = Differs ? QStringFromCp1251(Value) : PendingWholeText();
     FPending.reset();
-    Quietly([&] { Line().setText(Units); });
+    Quietly([&] { Writing(TWrite::Assigned, [&] { Line().setText(Units); }); });
     if (Differs) this->Change();
   }
   std::string SelText() const override {
@@ -463,29 +576,20 @@ class TQtTextBox final : public TQtControl<TBase, TWidget>, public TQtTextHost {
     CommitPending();
     Line().selectAll();
   }
-  // One undo() reverts insert(), also over a selection and with an empty Value.
   void ReplaceSelUndoable(const std::string& Value) override {
     CommitPending();
     Line().insert(QStringFromCp1251(Value));
   }
   void ClearUndo() override {
     CommitPending();
-    // setText of the same text empties the undo history and signals no change, but it
-    // drops the selection and moves the caret to the end: put them back, caret side too.
-    const int Caret = Line().cursorPosition();
-    const int Start = SelStart();
-    const int Count = SelLength();
-    Line().setText(Line().text());
-    if (Count == 0) {
-      Line().setCursorPosition(Caret);
-    } else if (Caret == Start) {
-      Line().setSelection(Start + Count, -Count);
-    } else {
-      Line().setSelection(Start, Count);
-    }
+    FHistory.Clear();
   }
 
   TCustomTextBox& Box() override { return *this; }
+
+  void InsertTyped(const QString& Unit) override {
+    Writing(TWrite::Typed, [&] { Line().insert(Unit); });
+  }
 
   void ReplaceText(int Start, int Count, const QString& Units) override {
     CommitPending();
@@ -496,7 +600,13 @@ class TQtTextBox final : public TQtControl<TBase, TWidget>, public TQtTextHost {
     AppendCp1251(Text, Units);
     AppendCp1251(Text, QStringView(Before).sliced(Start + Count));
     FPending = TPendingText{Start, Count, Units, std::move(Text)};
-    this->Change();
+    try {
+      this->Change();
+    } catch (...) {
+      // What a failed handler did not see through stays out of the box.
+      FPending.reset();
+      throw;
+    }
     CommitPending();
   }
 
@@ -505,14 +615,26 @@ class TQtTextBox final : public TQtControl<TBase, TWidget>, public TQtTextHost {
     if (!FPending) return;
     const TPendingText Pending = std::move(*FPending);
     FPending.reset();
+    const TUndoHistory::TState Before = FShown;
     Quietly([&] {
       QLineEdit& Edit = Line();
-      StartUndoStepAt(Edit, Pending.Start);
-      if (Pending.Count > 0) Edit.setSelection(Pending.Start, Pending.Count);
+      Edit.setSelection(Pending.Start, Pending.Count);
+      // Undone, the step puts the caret back where it was before the text arrived.
+      FShown = Before;
       Edit.insert(Pending.Units);
-      StartUndoStepAt(Edit, Edit.cursorPosition());
     });
   }
+
+  void Undo() override {
+    CommitPending();
+    Restore(FHistory.Undo(State()));
+  }
+  void Redo() override {
+    CommitPending();
+    Restore(FHistory.Redo(State()));
+  }
+  bool CanUndo() const override { return FHistory.CanUndo(); }
+  bool CanRedo() const override { return FHistory.CanRedo(); }
 
  private:
   // Count code units of the line edit's text from Start to be replaced by Units; Text
@@ -525,22 +647,81 @@ class TQtTextBox final : public TQtControl<TBase, TWidget>, public TQtTextHost {
     int Caret() const { return Start + static_cast<int>(Units.size()); }
   };
 
+  // What wrote the line edit's text, as its history counts it.
+  enum class TWrite {
+    Edit,      // the user or the box's undoable replace: a step of the user's undo
+    Typed,     // one typed character: a step, or part of the typing before it
+    Assigned,  // the text set from code: the history is emptied
+    Restored,  // the user's undo or redo
+  };
+
   TQtLineEdit& Line() const { return Alive(FLine); }
   int Length() const { return static_cast<int>(Line().text().size()); }
   // The whole text as the pending replacement leaves it, in code units.
   QString PendingWholeText() const {
     return Line().text().replace(FPending->Start, FPending->Count, FPending->Units);
   }
+  TUndoHistory::TState State() const {
+    const QLineEdit& Edit = Line();
+    const int Caret = Edit.cursorPosition();
+    if (!Edit.hasSelectedText()) return {Edit.text(), Caret, Caret};
+    const int Start = Edit.selectionStart();
+    const int Anchor = Caret == Start ? Start + Edit.selectionLength() : Start;
+    return {Edit.text(), Anchor, Caret};
+  }
+
+  void TextChanged() {
+    // Writes that the change handler makes name their own kind.
+    const TWrite Write = std::exchange(FWrite, TWrite::Edit);
+    const TUndoHistory::TState Now = State();
+    if (Write == TWrite::Assigned) {
+      FHistory.Clear();
+    } else if (Write != TWrite::Restored) {
+      FHistory.Edited(FShown, Now, Write == TWrite::Typed);
+    }
+    FShown = Now;
+    if (!FQuiet) this->Change();
+  }
+  // A caret or selection moved without a change of the text.
+  void SelectionMoved() {
+    if (Line().text() == FShown.Text) FShown = State();
+  }
+
+  // Puts back a state of the history; raises the change after the selection is back,
+  // as the change handler should see it.
+  void Restore(const std::optional<TUndoHistory::TState>& Past) {
+    if (!Past) return;
+    const bool Differs = Past->Text != Line().text();
+    Quietly([&] {
+      Writing(TWrite::Restored, [&] {
+        QLineEdit& Edit = Line();
+        Edit.setText(Past->Text);
+        Edit.setSelection(Past->Anchor, Past->Caret - Past->Anchor);
+      });
+    });
+    FShown = State();
+    if (Differs) this->Change();
+  }
+
+  template <class TDo>
+  void Writing(TWrite Write, TDo Do) {
+    const QScopedValueRollback<TWrite> Scope(FWrite, Write);
+    Do();
+  }
   // Writes into the line edit without raising OnChange for it.
-  template <class TWrite>
-  void Quietly(TWrite Write) {
+  template <class TDo>
+  void Quietly(TDo Do) {
     const QScopedValueRollback<bool> Quiet(FQuiet, true);
-    Write();
+    Do();
   }
 
   QPointer<TQtLineEdit> FLine;
   std::optional<TPendingText> FPending;
   bool FQuiet = false;
+  TWrite FWrite = TWrite::Edit;
+  TUndoHistory FHistory;
+  // The text and selection as the box last saw them: the state an edit starts from.
+  TUndoHistory::TState FShown;
 };
 
 QWidget& WidgetOf(TWinControl& Parent) {
@@ -586,7 +767,7 @@ std::unique_ptr<TEdit> TQtWidgetSet::NewEdit(TWinControl& Parent,
                                              const TControlTemplate& Template) {
   auto* Line = NewPlaced<TQtLineEdit>(Parent, Template);
   Line->setReadOnly(Template.ReadOnly);
-  return std::make_unique<TQtTextBox<TEdit, TQtLineEdit>>(Line, Line, &QLineEdit::textChanged);
+  return std::make_unique<TQtTextBox<TEdit, TQtLineEdit>>(Line, Line);
 }
 
 std::unique_ptr<TComboBox> TQtWidgetSet::NewComboBox(TWinControl& Parent,
@@ -597,8 +778,7 @@ std::unique_ptr<TComboBox> TQtWidgetSet::NewComboBox(TWinControl& Parent,
   Line->setReadOnly(Template.ReadOnly);
   // Enter leaves the list alone, as the original combo box does.
   Combo->setInsertPolicy(QComboBox::NoInsert);
-  return std::make_unique<TQtTextBox<TComboBox, QComboBox>>(Combo, Line,
-                                                            &QComboBox::editTextChanged);
+  return std::make_unique<TQtTextBox<TComboBox, QComboBox>>(Combo, Line);
 }
 
 std::unique_ptr<TButton> TQtWidgetSet::NewButton(TWinControl& Parent,

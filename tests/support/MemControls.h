@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
+#include "platform/Controls.h"
 
 // A text box held in memory: the shared body of the in-memory edit box and combo box.
 // Setting the text from code moves the caret to the end and empties the undo history,

@@ -1,0 +1,28 @@
+// The in-memory widget set held to the contract of the real ones.
+
+#include "contract/ControlContract.h"
+#include "tests/support/MemControls.h"
+
+namespace {
+class TMemDriver final : public TContractDriver {
+ public:
+  TWidgetSet& Widgets() override { return FWidgets; }
+  void Type(TCustomTextBox& Box, char Key) override {
+    if (auto* Edit = dynamic_cast<TMemEdit*>(&Box)) {
+      Edit->Type(Key);
+    } else {
+      dynamic_cast<TMemComboBox&>(Box).Type(Key);
+    }
+  }
+
+ private:
+  TMemWidgetSet FWidgets;
+};
+
+std::unique_ptr<TContractDriver> NewMemDriver() {
+  return std::make_unique<TMemDriver>();
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(InMemory, ControlContract,
+                         testing::Values(TContractSubject{NewMemDriver}));

@@ -1,0 +1,62 @@
+// The Qt widget set held to the contract, with real key events on real line edits and
+// combo boxes.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "contract/ControlContract.h"
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+
+namespace {
+class TQtDriver final : public TContractDriver {
+ public:
+  explicit TQtDriver(TWidgetSet& Widgets) : FWidgets(Widgets) {}
+  TWidgetSet& Widgets() override { return FWidgets; }
+
+  void Shown(TForm& Form) override {
+    QWidget* Window = QtWidget(Form.Window());
+    Window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window));
+  }
+
+  void Type(TCustomTextBox& Box, char Key) override {
+    QWidget* Target = QtWidget(Box);
+    if (auto* Combo = qobject_cast<QComboBox*>(Target)) Target = Combo->lineEdit();
+    switch (Key) {
+      case Backspace:
+        QTest::keyClick(Target, Qt::Key_Backspace);
+        break;
+      case CtrlZ:
+        QTest::keyClick(Target, Qt::Key_Z, Qt::ControlModifier);
+        break;
+      default:
+        // The keyboard's own event for the character, Cyrillic ones included.
+        QTest::sendKeyEvent(QTest::Click, Target, Qt::Key_unknown, QString(QCharFromCp1251(Key)),
+                            Qt::NoModifier);
+    }
+  }
+
+ private:
+  static constexpr char Backspace = 8;
+  static constexpr char CtrlZ = 26;
+  TWidgetSet& FWidgets;
+};
+
+TQtApplication* Application = nullptr;
+
+std::unique_ptr<TContractDriver> NewQtDriver() {
+  return std::make_unique<TQtDriver>(Application->WidgetSet());
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Qt, ControlContract, testing::Values(TContractSubject{NewQtDriver}));
+
+int main(int argc, char** argv) {
+  TQtApplication App("ControlContractQtTest");
+  Application = &App;
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,371 @@
+#include "ControlContract.h"
+
+#include <climits>
+
+namespace {
+TControlTemplate Row(const char* Name, int Left, int Top, int Width, int Height, int TabOrder,
+                     const char* Caption = "") {
+  TControlTemplate T;
+  T.Name = Name;
+  T.Left = Left;
+  T.Top = Top;
+  T.Width = Width;
+  T.Height = Height;
+  T.TabOrder = TabOrder;
+  T.Caption = Caption;
+  return T;
+}
+
+TFormTemplate FormRow() {
+  TFormTemplate T;
+  T.Name = "ContractForm";
+  T.Caption = "Contract";
+  T.Left = 40;
+  T.Top = 40;
+  T.ClientWidth = 400;
+  T.ClientHeight = 200;
+  T.FontName = "MS Sans Serif";
+  T.FontHeight = 13;
+  T.PixelsPerInch = 120;
+  T.ShowHint = true;
+  return T;
+}
+}  // namespace
+
+// A group box holding a label, an edit box and a combo box, and a button beside it.
+class ControlContract::TContractForm : public TForm {
+ public:
+  explicit TContractForm(TWidgetSet& WidgetSet) : TForm(WidgetSet, FormRow()) {
+    Group = Own(Widgets().NewGroupBox(Window(), Row("Group", 16, 16, 361, 113, 0, "Group")));
+    Label = Own(Widgets().NewLabel(*Group, Row("Label", 16, 24, 80, 16, -1, "Label")));
+    Edit = Own(Widgets().NewEdit(*Group, Row("Edit", 16, 48, 153, 24, 0)));
+    Combo = Own(Widgets().NewComboBox(*Group, Row("Combo", 192, 48, 153, 24, 1)));
+    Button = Own(Widgets().NewButton(Window(), Row("Button", 16, 152, 75, 25, 1, "Button")));
+  }
+
+  TGroupBox* Group;
+  TLabel* Label;
+  TEdit* Edit;
+  TComboBox* Combo;
+  TButton* Button;
+};
+
+void ControlContract::SetUp() {
+  TearDown();
+  Driver = GetParam().NewDriver();
+  Form = std::make_unique<TContractForm>(Driver->Widgets());
+  for (TCustomTextBox* Each :
+       {static_cast<TCustomTextBox*>(Form->Edit), static_cast<TCustomTextBox*>(Form->Combo)}) {
+    Each->OnChange = [this](TObject* Sender) {
+      Changes.push_back(dynamic_cast<TCustomTextBox&>(*Sender).Text());
+    };
+    Each->OnKeyPress = [this](TObject* /*Sender*/, char& Key) {
+      Keys += Key;
+      if (KeyRule) KeyRule(Key);
+    };
+  }
+  Form->Show();
+  Driver->Shown(*Form);
+}
+
+void ControlContract::TearDown() {
+  Form.reset();
+  Driver.reset();
+  Changes.clear();
+  Keys.clear();
+  KeyRule = nullptr;
+}
+
+TCustomTextBox& ControlContract::Box(TBoxKind Kind) const {
+  if (Kind == ComboBox) return *Form->Combo;
+  return *Form->Edit;
+}
+
+void ControlContract::TypeText(TCustomTextBox& Subject, const std::string& Typed) {
+  for (const char Key : Typed) Driver->Type(Subject, Key);
+}
+
+namespace {
+// Both kinds of box, each named for a failure message.
+struct TKindName {
+  int Kind;
+  const char* Name;
+};
+constexpr TKindName BoxKinds[] = {{0, "edit box"}, {1, "combo box"}};
+
+constexpr int Unset = INT_MIN;  // no selection is made, or nothing is checked
+const char* const NotChecked = nullptr;
+}  // namespace
+
+// Writing the text from code
+
+TEST_P(ControlContract, SetTextRaisesChangeInsideTheCallOnlyWhenTheTextDiffers) {
+  struct TRow {
+    const char* Case;
+    std::string Typed;  // by the user, first; "\b" is Backspace
+    int Start, Length;  // then selected from code
+    std::string Written;
+    int Changes;
+    int SelStart, SelLength;  // after the write
+    const char* Undone;       // the text after the user's undo
+  };
+  const TRow Rows[] = {
+      {"another text", "0,5", 1, 0, "0,75", 1, 4, 0, "0,75"},
+      {"the text it holds keeps caret and undo", "0,85\b", 2, 0, "0,8", 0, 2, 0, "0,85"},
+      {"the text it holds keeps the selection", "12,5", 1, 2, "12,5", 0, 1, 2, NotChecked},
+      {"empty over empty keeps the undo", "5\b", Unset, 0, "", 0, 0, 0, "5"},
+      {"empties the box", "0,5", Unset, 0, "", 1, 0, 0, ""},
+      {"Cyrillic", "", Unset, 0, "\xE1\xE2", 1, 2, 0, "\xE1\xE2"},
+  };
+  for (const TKindName Kind : BoxKinds) {
+    for (const TRow& Row : Rows) {
+      SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
+      Renew();
+      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
+      TypeText(Subject, Row.Typed);
+      if (Row.Start != Unset) {
+        Subject.SetSelStart(Row.Start);
+        Subject.SetSelLength(Row.Length);
+      }
+      Changes.clear();
+      Subject.SetText(Row.Written);
+      EXPECT_EQ(Changes, std::vector<std::string>(Row.Changes, Row.Written));
+      EXPECT_EQ(Subject.Text(), Row.Written);
+      EXPECT_EQ(Subject.SelStart(), Row.SelStart);
+      EXPECT_EQ(Subject.SelLength(), Row.SelLength);
+      if (Row.Undone) {
+        Undo(Subject);
+        EXPECT_EQ(Subject.Text(), Row.Undone);
+      }
+    }
+  }
+}
+
+// Selection
+
+TEST_P(ControlContract, SelectionIsKeptWithinTheText) {
+  struct TRow {
+    const char* Case;
+    int Start;
+    int Length;  // Unset: SetSelLength is not called
+    int SelStart, SelLength;
+    std::string SelText;
+  };
+  // On "12,5" with everything selected.
+  const TRow Rows[] = {
+      {"start drops the selection", 1, Unset, 1, 0, ""},
+      {"start beyond the end", 10, Unset, 4, 0, ""},
+      {"start below 0", -3, Unset, 0, 0, ""},
+      {"start then length", 1, 2, 1, 2, "2,"},
+      {"length beyond the end", 1, 99, 1, 3, "2,5"},
+      {"length at the 32-bit limit", 1, INT_MAX, 1, 3, "2,5"},
+      {"length 0", 2, 0, 2, 0, ""},
+      {"negative length", 2, -1, 2, 0, ""},
+      {"length from 0", 0, 4, 0, 4, "12,5"},
+  };
+  for (const TKindName Kind : BoxKinds) {
+    TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
+    TypeText(Subject, "12,5");
+    EXPECT_EQ(Subject.SelStart(), 4) << Kind.Name << ": the caret after what was typed";
+    for (const TRow& Row : Rows) {
+      SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
+      Subject.SelectAll();
+      EXPECT_EQ(Subject.SelStart(), 0);
+      EXPECT_EQ(Subject.SelLength(), 4);
+      Changes.clear();
+      Subject.SetSelStart(Row.Start);
+      if (Row.Length != Unset) Subject.SetSelLength(Row.Length);
+      EXPECT_EQ(Subject.SelStart(), Row.SelStart);
+      EXPECT_EQ(Subject.SelLength(), Row.SelLength);
+      EXPECT_EQ(Subject.SelText(), Row.SelText);
+      EXPECT_EQ(Subject.Text(), "12,5");
+      EXPECT_TRUE(Changes.empty());
+    }
+  }
+}
+
+// The undoable replace and the undo buffer
+
+TEST_P(ControlContract, ReplaceSelUndoableIsOneStepOfTheUsersUndo) {
+  struct TRow {
+    const char* Case;
+    std::string Typed;
+    int Start, Length;
+    std::string Replacement;
+    std::string After;
+    int Caret;
+  };
+  // The keystroke filter's separator move selects all, then replaces.
+  const TRow Rows[] = {
+      {"whole text", "0,5", 0, 3, "5,", "5,", 2},
+      {"whole text by nothing", "0,5", 0, 3, "", "", 0},
+      {"part by nothing", "12,5", 1, 2, "", "15", 1},
+      {"one character", "12,5", 1, 1, "7", "17,5", 2},
+      {"at the caret", "12", 1, 0, "9", "192", 2},
+      {"at the end, where the typing stopped", "12", 2, 0, "9", "129", 3},
+      {"Cyrillic", "12", 0, 2, "\xE1", "\xE1", 1},
+  };
+  for (const TKindName Kind : BoxKinds) {
+    for (const TRow& Row : Rows) {
+      SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
+      Renew();
+      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
+      TypeText(Subject, Row.Typed);
+      Subject.SetSelStart(Row.Start);
+      Subject.SetSelLength(Row.Length);
+      Changes.clear();
+      Subject.ReplaceSelUndoable(Row.Replacement);
+      EXPECT_EQ(Changes, std::vector<std::string>{Row.After});
+      EXPECT_EQ(Subject.Text(), Row.After);
+      EXPECT_EQ(Subject.SelStart(), Row.Caret);
+      EXPECT_EQ(Subject.SelLength(), 0);
+      Undo(Subject);
+      EXPECT_EQ(Subject.Text(), Row.Typed);
+      EXPECT_EQ(Changes, (std::vector<std::string>{Row.After, Row.Typed}));
+    }
+  }
+}
+
+TEST_P(ControlContract, ClearUndoLeavesNothingToUndoAndKeepsTheSelection) {
+  struct TRow {
+    const char* Case;
+    int Start, Length;
+  };
+  const TRow Rows[] = {
+      {"caret in the middle", 2, 0},
+      {"caret at the start", 0, 0},
+      {"caret at the end", 4, 0},
+      {"a selection", 1, 2},
+  };
+  for (const TKindName Kind : BoxKinds) {
+    for (const TRow& Row : Rows) {
+      SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
+      Renew();
+      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
+      TypeText(Subject, "12,5");
+      Subject.SetSelStart(Row.Start);
+      Subject.SetSelLength(Row.Length);
+      Changes.clear();
+      Subject.ClearUndo();
+      EXPECT_EQ(Subject.SelStart(), Row.Start);
+      EXPECT_EQ(Subject.SelLength(), Row.Length);
+      Undo(Subject);
+      EXPECT_EQ(Subject.Text(), "12,5");
+      EXPECT_TRUE(Changes.empty());
+    }
+  }
+}
+
+// The key path
+
+TEST_P(ControlContract, TypedKeyPassesOnKeyPressThenWhatItLeftIsInserted) {
+  struct TRow {
+    const char* Case;
+    std::string Typed;  // with no rule, first
+    int Start, Length;
+    char Key;
+    char Left;  // what OnKeyPress leaves in Key
+    std::string After;
+    int Caret;
+    int Changes;
+  };
+  const TRow Rows[] = {
+      {"digit let through", "12", 2, 0, '5', '5', "125", 3, 1},
+      {"digit at the start", "12", 0, 0, '5', '5', "512", 1, 1},
+      {"code 0 inserts nothing", "12", 2, 0, '5', 0, "12", 2, 0},
+      {"a replaced key inserts the replacement", "12", 2, 0, '.', ',', "12,", 3, 1},
+      {"a Cyrillic key replaced", "12", 2, 0, '\xE1', ',', "12,", 3, 1},
+      {"a Cyrillic key let through", "12", 2, 0, '\xE1', '\xE1', "12\xE1", 3, 1},
+      {"over a selection", "12,5", 1, 2, '7', '7', "175", 2, 1},
+      {"refused over a selection", "12,5", 1, 2, '7', 0, "12,5", Unset, 0},
+      {"Backspace let through deletes", "12", 2, 0, '\b', '\b', "1", 1, 1},
+      {"Backspace refused deletes nothing", "12", 2, 0, '\b', 0, "12", 2, 0},
+      {"Backspace over a selection", "12,5", 1, 2, '\b', '\b', "15", 1, 1},
+      {"Backspace at the start", "12", 0, 0, '\b', '\b', "12", 0, 0},
+  };
+  for (const TKindName Kind : BoxKinds) {
+    for (const TRow& Row : Rows) {
+      SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
+      Renew();
+      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
+      TypeText(Subject, Row.Typed);
+      Subject.SetSelStart(Row.Start);
+      Subject.SetSelLength(Row.Length);
+      Changes.clear();
+      Keys.clear();
+      KeyRule = [&Row](char& Key) { Key = Row.Left; };
+      Driver->Type(Subject, Row.Key);
+      EXPECT_EQ(Keys, std::string(1, Row.Key));
+      EXPECT_EQ(Subject.Text(), Row.After);
+      if (Row.Caret != Unset) {
+        EXPECT_EQ(Subject.SelStart(), Row.Caret);
+      }
+      EXPECT_EQ(Changes, std::vector<std::string>(Row.Changes, Row.After));
+    }
+  }
+}
+
+TEST_P(ControlContract, CtrlZPassesOnKeyPressThenUndoes) {
+  for (const TKindName Kind : BoxKinds) {
+    for (const bool LetThrough : {true, false}) {
+      SCOPED_TRACE(std::string(Kind.Name) + (LetThrough ? ": let through" : ": refused"));
+      Renew();
+      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
+      TypeText(Subject, "0,5");
+      Subject.SelectAll();
+      Subject.ReplaceSelUndoable("5,");
+      Changes.clear();
+      Keys.clear();
+      KeyRule = [LetThrough](char& Key) {
+        if (!LetThrough) Key = 0;
+      };
+      Undo(Subject);
+      EXPECT_EQ(Keys, std::string(1, CtrlZ));
+      const std::string Expected = LetThrough ? "0,5" : "5,";
+      EXPECT_EQ(Subject.Text(), Expected);
+      EXPECT_EQ(Changes, std::vector<std::string>(LetThrough ? 1 : 0, Expected));
+    }
+  }
+}
+
+TEST_P(ControlContract, BoxWithoutOnKeyPressTakesKeysAsTyped) {
+  for (const TKindName Kind : BoxKinds) {
+    SCOPED_TRACE(Kind.Name);
+    TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
+    Subject.OnKeyPress = nullptr;
+    TypeText(Subject, "1a\xE1\b2");
+    EXPECT_EQ(Subject.Text(), "1a2");
+    EXPECT_EQ(Changes, (std::vector<std::string>{"1", "1a", "1a\xE1", "1a", "1a2"}));
+    Changes.clear();
+  }
+}
+
+// Enabled state and kinds
+
+TEST_P(ControlContract, EnabledIsTheControlsOwnFlag) {
+  EXPECT_TRUE(Form->Edit->Enabled());
+  Form->Group->SetEnabled(false);
+  EXPECT_FALSE(Form->Group->Enabled());
+  EXPECT_TRUE(Form->Edit->Enabled()) << "a disabled parent leaves the child's own flag";
+  Form->Edit->SetEnabled(false);
+  Form->Group->SetEnabled(true);
+  EXPECT_FALSE(Form->Edit->Enabled());
+
+  int Clicks = 0;
+  Form->Button->OnClick = [&Clicks](TObject* /*Sender*/) { ++Clicks; };
+  Form->Button->Click();
+  Form->Button->SetEnabled(false);
+  EXPECT_FALSE(Form->Button->Enabled());
+  Form->Button->Click();
+  EXPECT_EQ(Clicks, 1) << "a disabled button does nothing";
+}
+
+TEST_P(ControlContract, ClassNamesAreExact) {
+  const struct {
+    const TObject& Control;
+    const char* Name;
+  } Rows[] = {{*Form->Edit, "TEdit"},      {*Form->Combo, "TComboBox"},
+              {*Form->Button, "TButton"},  {*Form->Label, "TLabel"},
+              {*Form->Group, "TGroupBox"}, {Form->Window(), "TFormWindow"}};
+  for (const auto& Row : Rows) EXPECT_EQ(Row.Control.ClassName(), Row.Name);
+}

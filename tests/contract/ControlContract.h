@@ -1,0 +1,67 @@
+#pragma once
+// One contract for every widget set: the control operations the number fields stand on
+// (text, selection, the undoable replace, clearing the undo buffer, the change-event
+// rule, the key path through OnKeyPress), the enabled flag and the class names, as
+// tables of cases that run unchanged on each set. A widget set joins by giving a driver
+// and instantiating the suite in its own test program with one line:
+//
+//   INSTANTIATE_TEST_SUITE_P(Qt, ControlContract, testing::Values(TContractSubject{NewQtDriver}));
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+
+// What the contract needs of a widget set besides its controls: the widget set, and the
+// user's hands on a box through the toolkit's own road for input.
+class TContractDriver {
+ public:
+  TContractDriver() = default;
+  TContractDriver(const TContractDriver&) = delete;
+  TContractDriver& operator=(const TContractDriver&) = delete;
+  virtual ~TContractDriver() = default;
+
+  virtual TWidgetSet& Widgets() = 0;
+  // The form's window has been shown; a toolkit may wait here until it is on screen.
+  virtual void Shown(TForm& /*Form*/) {}
+  // The user types Key into Box as the keyboard delivers it: a code page 1251 character,
+  // Backspace (8), or Ctrl+Z (26), the user's undo.
+  virtual void Type(TCustomTextBox& Box, char Key) = 0;
+};
+
+// The widget set a test program holds to the contract.
+struct TContractSubject {
+  std::unique_ptr<TContractDriver> (*NewDriver)();
+};
+
+class ControlContract : public testing::TestWithParam<TContractSubject> {
+ protected:
+  // A fresh driver and form, with boxes that record their changes and keys.
+  void SetUp() override;
+  void TearDown() override;
+  // Starts a row of a table afresh.
+  void Renew() { SetUp(); }
+
+  enum TBoxKind { EditBox, ComboBox };
+  TCustomTextBox& Box(TBoxKind Kind) const;
+  // The user types each character of Keys into the box.
+  void TypeText(TCustomTextBox& Box, const std::string& Keys);
+  void Undo(TCustomTextBox& Box) { Driver->Type(Box, CtrlZ); }
+
+  static constexpr char Backspace = 8;
+  static constexpr char CtrlZ = 26;
+
+  std::unique_ptr<TContractDriver> Driver;
+  class TContractForm;
+  std::unique_ptr<TContractForm> Form;
+  // The texts each box's OnChange saw, in order, and the keys its OnKeyPress saw.
+  std::vector<std::string> Changes;
+  std::string Keys;
+  // Applied by OnKeyPress to Key after recording it; none leaves every key as it came.
+  std::function<void(char&)> KeyRule;
+};
