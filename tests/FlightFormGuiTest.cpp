@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <string>
 
 #include "WindowTestSupport.h"
 #include "app/Unit1.h"
@@ -16,6 +18,8 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+#include "tests/support/FieldRules.h"
 #include "tests/support/TestHooks.h"
 
 namespace {
@@ -88,6 +92,12 @@ class FlightFormGuiTest : public TWindowTest {
     Line(Edit)->selectAll();
     Paste(Edit, QString(30, '7'));
     QCOMPARE(Text(Edit), QString(21, '7'));
+    // Junk of every kind, pasted over the caret, leaves a number text and sound results.
+    Paste(Edit, QString::fromUtf8("\u202E😀ж-1") + QChar(0) + QChar(0xD800) + "..,3E-5\t" +
+                    QString(100000, QChar(0xDE00)));
+    const std::string Cleaned = Cp1251FromQString(Text(Edit));
+    QVERIFY2(NumberTextFault(Cleaned, TFieldLimits{}).empty(), Cleaned.c_str());
+    VerifyResults();
   }
 
   void resultsFollowEachTypedKey() {
@@ -141,13 +151,7 @@ class FlightFormGuiTest : public TWindowTest {
     TypeInto(Inputs()[First], FirstKeys);
     if (Second >= 0) TypeInto(Inputs()[Second], SecondKeys);
     QCOMPARE(Text(Results()[Result]), Shown);
-    // Whatever a group shows, no result is ever an infinity, NaN or a negative time.
-    for (TEdit* Edit : Results()) {
-      const QString Value = Text(Edit);
-      QVERIFY2(Value.isEmpty() || Value == "-" ||
-                   (!Value.startsWith('-') && !Value.contains("INF") && !Value.contains("NAN")),
-               qPrintable(Value));
-    }
+    VerifyResults();
   }
 
   void buttonSitsLastInTheBottomRow() {
@@ -209,6 +213,13 @@ class FlightFormGuiTest : public TWindowTest {
   std::vector<TEdit*> Results() const {
     return {Flight->Edit2,  Flight->Edit5,  Flight->Edit6, Flight->Edit9,
             Flight->Edit10, Flight->Edit11, Flight->Edit12};
+  }
+  // Whatever a group shows, no result is ever an infinity, NaN or a negative time.
+  void VerifyResults() {
+    static const QRegularExpression Sound("^(|-|[0-9]+(,[0-9]+)?(E-?[0-9]+)?)$");
+    for (TEdit* Edit : Results()) {
+      QVERIFY2(Sound.match(Text(Edit)).hasMatch(), qPrintable(Text(Edit)));
+    }
   }
   static const char* InputName(int Input) {
     static const char* const Names[] = {"factor", "distance", "speed", "braked distance",
