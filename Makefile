@@ -1,27 +1,33 @@
 # The two commands: `make run` opens the window, `make test` runs every test.
-# Both install the Debian packages they need first, and build in build/.
+# Both install the Debian packages they need first, and build in build/: `make run` only
+# the program, `make test` everything.
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps screenshot
+.PHONY: run test program build configure deps screenshot
 
-run: build
+run: program
 	$(BUILD)/Vexa
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target Vexa
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 deps:
 	@tools/install-deps build
 
 # The README's picture of the window, taken under a virtual X display.
-screenshot: build
+screenshot: program
 	@tools/install-deps screenshot
 	tools/screenshot $(BUILD)/Vexa docs/window.png docs/flight.png
 
@@ -33,7 +39,7 @@ FUZZ_SECONDS ?= 180
 
 fuzz:
 	@tools/install-deps build fuzz
-	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) tools/fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/fuzz
 
 # Every test, the GUI tests included, with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer in build-asan/; the build runs the tests' listing under them too.
@@ -48,15 +54,29 @@ test-asan:
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Benchmarks: the real window against bare Qt, built in build-bench/ (Release, -O2); prints
-# the figures table of README's Performance section.
-.PHONY: bench memcheck
+# the figures table of README's Performance section. bench-build only builds them.
+.PHONY: bench bench-build memcheck
 
 bench:
 	@tools/install-deps build bench
-	tools/bench
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/bench
+
+bench-build:
+	@tools/install-deps build bench
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/bench build
 
 # A short session with the real window under valgrind's memcheck, on the offscreen platform;
 # fails on memory errors and definite leaks.
 memcheck:
 	@tools/install-deps build bench memcheck
 	tools/memcheck
+
+# The same digits on Linux and Windows: the window's texts for DIGITS_COUNT random speeds from
+# the native build and from the mingw-w64 build under Wine, compared line by line.
+DIGITS_COUNT ?= 1000000
+
+.PHONY: digits-crosscheck
+
+digits-crosscheck:
+	@tools/install-deps build windows
+	JOBS=$(JOBS) tools/digits-crosscheck $(DIGITS_COUNT)

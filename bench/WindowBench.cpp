@@ -190,11 +190,15 @@ class TWindowBench {
              AgainstGoal(OursNs / PlainNs, 1.5));
   }
 
-  // The cleaner alone on both kinds of junk, each size and kind in turn every round.
+  // The cleaner alone on both kinds of junk, each size and kind in turn every round. Junk
+  // with figures throughout gives it its 21 characters within a few dozen, so what that
+  // time grows with is freeing the junk it replaces; only the junk it reads to the end,
+  // figures at the end, tells how its reading grows.
   void Cleaning() {
     for (TFigures Figures : {TFigures::Throughout, TFigures::AtEnd}) {
-      const std::string Where =
-          Figures == TFigures::Throughout ? "figures throughout" : "figures only at the end";
+      const bool ReadsAll = Figures == TFigures::AtEnd;
+      const std::string Where = ReadsAll ? "figures only at the end"
+                                         : "figures throughout: 21 characters read, the junk freed";
       const std::vector<std::string> Junks = JunkOfEachSize(Figures);
       std::vector<std::vector<double>> Times(Junks.size());
       for (int Round = 0; Round < CleanRounds; ++Round) {
@@ -204,8 +208,10 @@ class TWindowBench {
         PrintRow("CleanNumText alone, " + SizeName(I) + " of junk, " + Where,
                  FormatNs(Median(Times[I])));
       }
-      PrintRow("linearity of CleanNumText alone, " + Where + ", time(10 MiB) / time(1 MiB)",
-               FormatRatio(Growth(Times)), "", "", AgainstGoal(Growth(Times), 12));
+      if (ReadsAll) {
+        PrintRow("linearity of CleanNumText alone, " + Where + ", time(10 MiB) / time(1 MiB)",
+                 FormatRatio(Growth(Times)), "", "", AgainstGoal(Growth(Times), 12));
+      }
     }
   }
 

@@ -5,9 +5,11 @@
 #include <cfenv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <utility>
+#include <vector>
+
+#include "platform/ExtendedMath.h"
 
 namespace {
 
@@ -15,22 +17,6 @@ std::function<char()>& DecSepSource() {
   static std::function<char()> Source;
   return Source;
 }
-
-// Masks every floating-point exception and rounds to nearest while it lives, then gives the
-// caller back its own environment, flags included, so a conversion leaves no flag behind.
-class TFloatEnvironment {
- public:
-  TFloatEnvironment() {
-    feholdexcept(&FSaved);
-    fesetround(FE_TONEAREST);
-  }
-  ~TFloatEnvironment() { fesetenv(&FSaved); }
-  TFloatEnvironment(const TFloatEnvironment&) = delete;
-  TFloatEnvironment& operator=(const TFloatEnvironment&) = delete;
-
- private:
-  fenv_t FSaved;
-};
 
 [[noreturn]] void ThrowNotANumber() {
   throw EConvertError("not a valid floating point value");
@@ -83,14 +69,17 @@ class TDigits {
   // Scales by an inexact power of ten. Splitting 10^-Pow10 into 2^-Pow10 (exact, kept
   // apart as a binary exponent) and 5^-Pow10 (applied in steps that stay inside the format,
   // renormalising after each) avoids a spurious overflow or underflow of any partial
-  // result; one step covers every scaling a text of sane length can ask for.
+  // result; one step covers every scaling a text of sane length can ask for. The powers of
+  // five and the partial results are carried in double extended, so only the last step
+  // rounds to Extended.
   Extended ScaledFar(long long Pow10) const {
     int WholeExp = 0;
-    Extended Fraction = std::frexp(Whole, &WholeExp);  // in [0.5, 1)
+    TDoubleExtended Fraction{std::frexp(Whole, &WholeExp)};  // in [0.5, 1)
     const long long BinaryExp = WholeExp + Shift;
     // The value lies within a factor of 2 below 10^Magnitude, so far outside the format
     // the answer is plain without scaling step by step.
-    const Extended Magnitude = BinaryExp * std::log10(2.0L) - Pow10;
+    constexpr Extended Log10Of2 = 0.301029995663981195213738894724493027L;
+    const Extended Magnitude = BinaryExp * Log10Of2 - Pow10;
     if (Magnitude > 4940) return HUGE_VALL;
     if (Magnitude < -4960) return 0;
     constexpr long long FiveStep = 6000;  // 5^6000 is about 10^4194
@@ -98,15 +87,17 @@ class TDigits {
     long long TwoExp = BinaryExp - Pow10;
     while (FivesLeft != 0) {
       const long long Step = std::clamp(FivesLeft, -FiveStep, FiveStep);
-      const Extended Factor = std::pow(5.0L, static_cast<Extended>(Step > 0 ? Step : -Step));
+      const TDoubleExtended Factor =
+          WidePower(TDoubleExtended{5}, static_cast<unsigned>(Step > 0 ? Step : -Step));
       Fraction = Step > 0 ? Fraction * Factor : Fraction / Factor;
       int StepExp = 0;
-      Fraction = std::frexp(Fraction, &StepExp);
+      Fraction.Hi = std::frexp(Fraction.Hi, &StepExp);
+      Fraction.Lo = std::ldexp(Fraction.Lo, -StepExp);
       TwoExp += StepExp;
       FivesLeft -= Step;
     }
     // The magnitude test bounds TwoExp to about +-16500.
-    return std::ldexp(Fraction, static_cast<int>(TwoExp));
+    return std::ldexp(Fraction.Hi, static_cast<int>(TwoExp));
   }
 
   Extended Whole = 0;
@@ -173,43 +164,102 @@ class TNumberReader {
   TDigits FDigits;
 };
 
-// V's magnitude as 0.d1d2..dn * 10^Exponent with n <= 15 and no trailing zero: first to
-// 18 significant digits, then to 15, a 16th digit of 5 or more rounding up.
+// A positive number as 0.d1d2..dn * 10^Exponent, d1 not 0.
 struct TDecimal {
   std::string Digits;
   int Exponent = 0;
 };
 
-TDecimal RoundedDecimal(Extended Magnitude) {
-  constexpr std::string::size_type Kept = 15;
-  char Buf[64];
-  std::snprintf(Buf, sizeof Buf, "%.17Le", Magnitude);  // glibc rounds this correctly
-  TDecimal Result;
-  // The point printf writes depends on the C locale, so pick the digits out around it.
-  const char* P = Buf;
-  for (; *P != 'e'; ++P) {
-    if (IsDigit(*P)) Result.Digits += *P;
+// A whole number in base 10^9, least significant limb first.
+class TBigDecimal {
+ public:
+  explicit TBigDecimal(uint64_t Value) {
+    for (; Value != 0; Value /= Base) FLimbs.push_back(static_cast<uint32_t>(Value % Base));
   }
-  Result.Exponent = std::atoi(P + 1) + 1;
-  const bool Up = Result.Digits[Kept] >= '5';
-  Result.Digits.resize(Kept);
-  if (Up) {
-    auto Pos = Kept;
-    while (Pos > 0 && Result.Digits[Pos - 1] == '9') Result.Digits[--Pos] = '0';
-    if (Pos > 0) {
-      ++Result.Digits[Pos - 1];
-    } else {
-      Result.Digits.insert(0, 1, '1');  // 999..9 rounds to 1000..0
-      Result.Digits.pop_back();
-      ++Result.Exponent;
+
+  // Multiplies by Factor^Count, Factor at most 2^32.
+  void MultiplyByPower(uint64_t Factor, long long Count) {
+    for (; Count > 0; --Count) {
+      uint64_t Carry = 0;
+      for (uint32_t& Limb : FLimbs) {
+        Carry += Limb * Factor;
+        Limb = static_cast<uint32_t>(Carry % Base);
+        Carry /= Base;
+      }
+      for (; Carry != 0; Carry /= Base) FLimbs.push_back(static_cast<uint32_t>(Carry % Base));
     }
   }
+
+  std::string Digits() const {
+    std::string Text = std::to_string(FLimbs.back());
+    for (auto Limb = FLimbs.rbegin() + 1; Limb != FLimbs.rend(); ++Limb) {
+      const std::string Part = std::to_string(*Limb);
+      Text += std::string(9 - Part.size(), '0') + Part;
+    }
+    return Text;
+  }
+
+ private:
+  static constexpr uint64_t Base = 1'000'000'000;
+  std::vector<uint32_t> FLimbs;
+};
+
+// Every decimal digit of a positive normal Magnitude, without trailing zeros. Magnitude is
+// M * 2^E with a 64-bit whole M: for E >= 0 the digits are those of M * 2^E, for E < 0 those
+// of M * 5^-E, scaled by 10^E.
+TDecimal ExactDecimal(Extended Magnitude) {
+  int FractionExp = 0;
+  const Extended Fraction = std::frexp(Magnitude, &FractionExp);  // in [0.5, 1)
+  TBigDecimal Whole(static_cast<uint64_t>(std::ldexp(Fraction, 64)));
+  const long long BinaryExp = FractionExp - 64LL;
+  // Powers taken a step at a time that keeps a limb times the step below 2^64.
+  constexpr uint64_t TwoStep = uint64_t{1} << 29;
+  constexpr uint64_t FiveStep = 1'220'703'125;  // 5^13
+  const long long Steps = (BinaryExp >= 0 ? BinaryExp : -BinaryExp);
+  const uint64_t Step = BinaryExp >= 0 ? TwoStep : FiveStep;
+  const long long PerStep = BinaryExp >= 0 ? 29 : 13;
+  Whole.MultiplyByPower(Step, Steps / PerStep);
+  Whole.MultiplyByPower(BinaryExp >= 0 ? 2 : 5, Steps % PerStep);
+  TDecimal Result{Whole.Digits(), 0};
+  Result.Exponent = static_cast<int>(Result.Digits.size() + std::min(BinaryExp, 0LL));
   Result.Digits.erase(Result.Digits.find_last_not_of('0') + 1);
   return Result;
 }
 
+// D cut to Kept digits, rounding to nearest by the digits cut off; a tie (only a 5 cut off,
+// or a 5 with TieUp) rounds to an even last digit, or up with TieUp. Trailing zeros go.
+void RoundDigits(TDecimal& D, std::string::size_type Kept, bool TieUp) {
+  if (D.Digits.size() <= Kept) return;
+  const char Next = D.Digits[Kept];
+  const bool MoreBelow = D.Digits.find_first_not_of('0', Kept + 1) != std::string::npos;
+  const bool OddLast = (D.Digits[Kept - 1] - '0') % 2 == 1;
+  const bool Up = Next > '5' || (Next == '5' && (TieUp || MoreBelow || OddLast));
+  D.Digits.resize(Kept);
+  if (Up) {
+    auto Pos = Kept;
+    while (Pos > 0 && D.Digits[Pos - 1] == '9') D.Digits[--Pos] = '0';
+    if (Pos > 0) {
+      ++D.Digits[Pos - 1];
+    } else {
+      D.Digits.insert(0, 1, '1');  // 999..9 rounds to 1000..0
+      D.Digits.pop_back();
+      ++D.Exponent;
+    }
+  }
+  D.Digits.erase(D.Digits.find_last_not_of('0') + 1);
+}
+
+// V's magnitude to 18 significant digits, rounding to nearest (ties to even), and then to
+// 15, a 16th digit of 5 or more rounding up.
+TDecimal RoundedDecimal(Extended Magnitude) {
+  TDecimal Result = ExactDecimal(Magnitude);
+  RoundDigits(Result, 18, false);
+  RoundDigits(Result, 15, true);
+  return Result;
+}
+
 std::string FixedText(const TDecimal& D, char Sep) {
-  if (D.Exponent <= 0) return "0" + std::string(1, Sep) + std::string(-D.Exponent, '0') + D.Digits;
+  if (D.Exponent <= 0) return std::string{'0', Sep} + std::string(-D.Exponent, '0') + D.Digits;
   const auto Whole = static_cast<std::string::size_type>(D.Exponent);
   if (D.Digits.size() <= Whole) return D.Digits + std::string(Whole - D.Digits.size(), '0');
   return D.Digits.substr(0, Whole) + Sep + D.Digits.substr(Whole);
@@ -234,7 +284,7 @@ std::function<char()> SetDecSepSource(std::function<char()> Source) {
 
 Extended StrToFloat(const std::string& S) {
   TFloatEnvironment Environment;
-  return TNumberReader(S, DecSep()).Read();
+  return TFloatEnvironment::Fenced(TNumberReader(S, DecSep()).Read());
 }
 
 std::string FloatToStr(Extended V) {
@@ -253,7 +303,31 @@ std::string FloatToStr(Extended V) {
 }
 
 Extended Power(Extended Base, Extended Exponent) {
-  const Extended Log = std::log(Base);
-  const Extended Product = Exponent * Log;
-  return std::exp(Product);
+  TFloatEnvironment Environment;
+  const Extended Log = Ln(TFloatEnvironment::Fenced(Base));
+  const Extended Product = TFloatEnvironment::Fenced(Exponent) * Log;
+  return TFloatEnvironment::Fenced(Exp(Product));
+}
+
+uint16_t X87ControlWord() {
+  uint16_t Word = 0;
+  __asm__ volatile("fnstcw %0" : "=m"(Word));
+  return Word;
+}
+
+void SetX87ControlWord(uint16_t Word) {
+  __asm__ volatile("fldcw %0" : : "m"(Word));
+}
+
+TFloatEnvironment::TFloatEnvironment() : FSavedControl(X87ControlWord()) {
+  std::feholdexcept(&FSaved);
+  std::fesetround(FE_TONEAREST);
+  constexpr uint16_t PrecisionBits = 0x0300;  // 64-bit significand
+  SetX87ControlWord(static_cast<uint16_t>(X87ControlWord() | PrecisionBits));
+}
+
+TFloatEnvironment::~TFloatEnvironment() {
+  std::fesetenv(&FSaved);
+  // Not every C library's fesetenv restores the precision bits.
+  SetX87ControlWord(FSavedControl);
 }

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -163,21 +162,6 @@ class HostileInputGuiTest : public TWindowTest {
 
  private:
   TEdit* Field(const QString& Name) { return Name == "Edit1" ? Form->Edit1 : Form->Edit3; }
-  // Drags Dropped in from another program and drops it on Edit at At: the enter, the
-  // move and the drop, as the platform delivers them.
-  void Drop(TEdit* Edit, const QString& Dropped, QPoint At) {
-    QMimeData Data;
-    Data.setText(Dropped);
-    const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent Enter(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Line(Edit), &Enter);
-    QDragMoveEvent Move(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Line(Edit), &Move);
-    QDropEvent Release(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Line(Edit), &Release);
-    QVERIFY(Release.isAccepted());
-  }
-
   // Every speed field holds number text, Edit2 shows Edit1's factor and the buttons are
   // usable exactly while both lower speeds are sub-light.
   void VerifyWindow() {
@@ -315,7 +299,7 @@ class HostileInputGuiTest : public TWindowTest {
     const QString Whole = QString("0,3").insert(Position, Dropped);
     const TFeildRec Expected = Cleaned(Whole, Position + Dropped.size());
     const long Beeps = BeepCount();
-    Drop(Edit, Dropped, At);
+    QVERIFY(DropOn(Line(Edit), Dropped, At));
     if (QTest::currentTestFailed()) return;
     QCOMPARE(Text(Edit), QStringFromCp1251(Expected.Text));
     QCOMPARE(BeepCount() - Beeps, 1L);
@@ -340,7 +324,7 @@ class HostileInputGuiTest : public TWindowTest {
     const long Beeps = BeepCount();
     if (dropped) {
       const QRect Box = Line(Edit)->rect();
-      Drop(Edit, "75", QPoint(Box.right() - 1, Box.center().y()));
+      QVERIFY(DropOn(Line(Edit), "75", QPoint(Box.right() - 1, Box.center().y())));
     } else {
       Paste(Edit, "75");
     }
@@ -349,33 +333,6 @@ class HostileInputGuiTest : public TWindowTest {
     VerifyWindow();
     if (QTest::currentTestFailed()) return;
     VerifyOneUndoStep(Edit, "0,3", "0,375");
-  }
-
-  // Prints how long a paste of 1 and of 10 MiB of junk takes from the key press to the
-  // cleaned field, the best of a few rounds each, and their ratio: ten times the text
-  // should take about ten times as long. Only the cleaned texts are checked.
-  void pasteTimeGrowsLinearly() {
-    constexpr int Rounds = 5;
-    const std::vector<qsizetype> Sizes = {1 * MiB, 10 * MiB};
-    std::vector<qint64> Best(Sizes.size(), std::numeric_limits<qint64>::max());
-    for (int Round = 0; Round < Rounds; ++Round) {
-      for (std::size_t I = 0; I < Sizes.size(); ++I) {
-        const QString Pasted = MixedJunkText(Sizes[I]);
-        const TFeildRec Expected = Cleaned(Pasted, Pasted.size());
-        Form->Edit1->SetText("");
-        QGuiApplication::clipboard()->setText(Pasted);
-        Line(Form->Edit1)->setFocus();
-        QElapsedTimer Clock;
-        Clock.start();
-        Press(Form->Edit1, Qt::Key_V, Qt::ControlModifier);
-        Best[I] = std::min(Best[I], Clock.nsecsElapsed());
-        QCOMPARE(Text(Form->Edit1), QStringFromCp1251(Expected.Text));
-      }
-    }
-    qInfo(
-        "paste of junk into Edit1, key press to cleaned field, best of %d: 1 MiB %.1f ms, "
-        "10 MiB %.1f ms, ratio %.2f",
-        Rounds, Best[0] / 1e6, Best[1] / 1e6, double(Best[1]) / double(Best[0]));
   }
 };
 

@@ -316,21 +316,32 @@ TEST(FeildSnapshotEdit, HandlerIsBackAfterAFailedWrite) {
 // ---------------------------------------------------------------------------
 // Controls that are not number fields
 
+// A record with something in every member, naming both Edit and Combo.
+TFeildRec FilledRec(TMemEdit& Edit, TMemComboBox& Combo) {
+  TFeildRec Rec;
+  Rec.Text = "x";
+  Rec.SelText = "y";
+  Rec.SelStart = 3;
+  Rec.SelLength = 4;
+  Rec.Edit = &Edit;
+  Rec.Combo = &Combo;
+  return Rec;
+}
+
+// Rec still holds the text and selection FilledRec gave it.
+void ExpectFilledSnapshot(const TFeildRec& Rec) {
+  EXPECT_EQ(Rec.Text, "x");
+  EXPECT_EQ(Rec.SelText, "y");
+  EXPECT_EQ(Rec.SelStart, 3);
+  EXPECT_EQ(Rec.SelLength, 4);
+}
+
 TEST(ReadFeild, NoneLeavesTheRecordExactlyAsItWas) {
   TMemEdit Edit;
   TMemComboBox Combo;
-  TFeildRec Rec;
-  Rec.Text = "x";
-  Rec.SelText = "x";
-  Rec.SelStart = 1;
-  Rec.SelLength = 1;
-  Rec.Edit = &Edit;
-  Rec.Combo = &Combo;
+  TFeildRec Rec = FilledRec(Edit, Combo);
   EXPECT_FALSE(ReadFeild(nullptr, Rec));
-  EXPECT_EQ(Rec.Text, "x");
-  EXPECT_EQ(Rec.SelText, "x");
-  EXPECT_EQ(Rec.SelStart, 1);
-  EXPECT_EQ(Rec.SelLength, 1);
+  ExpectFilledSnapshot(Rec);
   EXPECT_EQ(Rec.Edit, &Edit);
   EXPECT_EQ(Rec.Combo, &Combo);
 }
@@ -349,18 +360,9 @@ TEST(ReadFeild, OtherControlsForgetTheControlAndKeepTheRest) {
   TMemComboBox Combo;
   for (TObject* Other : Others) {
     SCOPED_TRACE(Other->ClassName());
-    TFeildRec Rec;
-    Rec.Text = "x";
-    Rec.SelText = "y";
-    Rec.SelStart = 3;
-    Rec.SelLength = 4;
-    Rec.Edit = &Edit;
-    Rec.Combo = &Combo;
+    TFeildRec Rec = FilledRec(Edit, Combo);
     EXPECT_FALSE(ReadFeild(Other, Rec));
-    EXPECT_EQ(Rec.Text, "x");
-    EXPECT_EQ(Rec.SelText, "y");
-    EXPECT_EQ(Rec.SelStart, 3);
-    EXPECT_EQ(Rec.SelLength, 4);
+    ExpectFilledSnapshot(Rec);
     EXPECT_EQ(Rec.Edit, nullptr);
     EXPECT_EQ(Rec.Combo, nullptr);
   }
@@ -414,6 +416,11 @@ TEST(CharAt, Table) {
       {"", 1, '\0'},
       {"", -1, '\0'},
       {"\xE0", 1, '\xE0'},
+      // longer than a string keeps inside itself, so the text lies on the heap
+      {"1234567890,1234567890", 0, '\0'},
+      {"1234567890,1234567890", 1, '1'},
+      {"1234567890,1234567890", 21, '0'},
+      {"1234567890,1234567890", 22, '\0'},
   };
   for (const TCase& C : Cases) {
     EXPECT_EQ(CharAt(C.S, C.Pos), C.Expected) << "CharAt('" << C.S << "', " << C.Pos << ")";
@@ -1011,10 +1018,17 @@ std::ostream& operator<<(std::ostream& Out, const TMoveCase& Case) {
 }
 
 const TMoveCase MoveCases[] = {
-    {"0,5", 3, 0, ',', "5,", 2},          {"0,5", 0, 0, ',', ",05", 1},
-    {"10,5", 1, 0, '.', "1,05", 2},       {"12,34", 5, 0, '/', "1234,", 5},
-    {"123,5", 1, 1, '\xE1', "1,35", 2},   {"a12,5 7", 2, 0, ',', "a1,25 7", 3},
+    {"0,5", 3, 0, ',', "5,", 2},
+    {"0,5", 0, 0, ',', ",05", 1},
+    {"10,5", 1, 0, '.', "1,05", 2},
+    {"12,34", 5, 0, '/', "1234,", 5},
+    {"123,5", 1, 1, '\xE1', "1,35", 2},
+    {"a12,5 7", 2, 0, ',', "a1,25 7", 3},
     {"a00,53 7", 5, 0, '.', "a5,3 7", 3},
+    // the separator at either edge of the number, and a number of the field's full length
+    {"5,", 0, 0, ',', ",5", 1},
+    {",5", 2, 0, ',', "5,", 2},
+    {"1," + std::string(19, '1'), 0, 0, ',', "," + Ones20, 1},
 };
 
 // A separator move rewrites the box as one undoable step, consumes the key without a
@@ -1137,6 +1151,42 @@ TEST(NumFeildKeyPressSnapshot, SelectionOutsideTheTextIndexesNothingOutside) {
         }
       }
     }
+  }
+}
+
+// A box that reports the largest selection length from inside its text: the filter
+// must not wrap the selection's end, and where it widens the selection the box selects
+// to the end of its text.
+TEST(NumFeildKeyPressSnapshot, SelectionLengthAtTheLimit) {
+  struct TCase {
+    std::string Text;
+    int Caret;  // the box's own selection is empty
+    char Key;
+    TFieldLimits Limits;
+    char KeyOut;
+    long Beeps;
+    std::string Gives;
+    int CaretOut;
+  };
+  const TCase Cases[] = {
+      // the separator before the caret joins the selection
+      {"1,5", 2, ',', {}, ',', 0, "1,", 2},
+      // a digit typed after a leading zero takes the zero in
+      {"0,5", 1, '3', {}, '3', 1, "3", 1},
+      // at the decimals limit the last decimal is overwritten
+      {"1,23", 4, '5', {.Decimals = 2}, '5', 1, "1,25", 4},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "'" << Case.Text << "' caret " << Case.Caret << " reported length " << MaxInt
+                 << " key " << Shown(Case.Key) << Case.Limits);
+    TProbeEdit Edit;
+    Edit.ReportedSelLength = MaxInt;
+    const TTyped Typed = TypeKey(Edit, Case.Text, Case.Caret, 0, Case.Key, Case.Limits);
+    EXPECT_EQ(Shown(Typed.KeyOut), Shown(Case.KeyOut));
+    EXPECT_EQ(Typed.Beeps, Case.Beeps);
+    EXPECT_EQ(Typed.Text, Case.Gives);
+    EXPECT_EQ(Typed.Caret, Case.CaretOut);
   }
 }
 

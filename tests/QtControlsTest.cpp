@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "QtTestSupport.h"
 #include "fields/MyOnFeild.h"
 #include "platform/Cp1251.h"
 #include "platform/SysUtils.h"
@@ -36,6 +37,9 @@
 
 namespace {
 TQtApplication* Application = nullptr;
+
+// The logical density of Qt's offscreen screen, on which these tests run.
+constexpr qreal OffscreenDpi = 96;
 
 std::string Cp(const char* Utf8) {
   return Cp1251FromQString(QString::fromUtf8(Utf8));
@@ -106,12 +110,6 @@ void BoxRows(const char* Case, const TValues&... Values) {
    << ... << Values);
 }
 
-// One key event carrying Chars as its text, as the keyboard sends characters that
-// QTest::keyClicks cannot (Cyrillic, emoji).
-void TypeChars(QWidget* Widget, const QString& Chars) {
-  QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key_unknown, Chars, Qt::NoModifier);
-}
-
 // Runs Inspect on the message box that is about to open, then presses its OK button.
 // Inspect only records: the box must be answered whatever it finds.
 void AnswerMessageBox(std::function<void(const QMessageBox&)> Inspect) {
@@ -176,35 +174,8 @@ class TEnvironmentGuard {
   std::vector<TSaved> FSaved;
 };
 
-// The line edit that holds a box's text: the edit box itself, a combo box's edit part.
-QLineEdit* LineOf(const TObject& Box) {
-  QWidget* Held = QtWidget(Box);
-  if (auto* Combo = qobject_cast<QComboBox*>(Held)) return Combo->lineEdit();
-  return qobject_cast<QLineEdit*>(Held);
-}
-
 // The roads by which text reaches a box in one piece.
 enum TRoute { CtrlV, ShiftInsert, ContextMenuPaste, DropFromOutside };
-
-// Drags Dropped in from another program and drops it on Line at At: the enter, the move
-// and the drop, as the platform delivers them. True when the line edit took the drop.
-bool DropOn(QLineEdit* Line, const QString& Dropped, QPoint At) {
-  QMimeData Data;
-  Data.setText(Dropped);
-  const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
-  QDragEnterEvent Enter(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Line, &Enter);
-  QDragMoveEvent Move(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Line, &Move);
-  QDropEvent Release(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Line, &Release);
-  return Release.isAccepted();
-}
-
-// A point inside Line right of its text, where a drop lands at the end.
-QPoint EndOf(const QLineEdit* Line) {
-  return {Line->rect().right() - 1, Line->rect().center().y()};
-}
 
 class TDefaultLocaleGuard {
  public:
@@ -250,6 +221,8 @@ class TQtControlsTest : public QObject {
   void readOnlyBoxAndBoxWithoutHandlerTakeKeysDirectly();
   void textInOnePieceReachesOnChangeBeforeTheLineEdit_data();
   void textInOnePieceReachesOnChangeBeforeTheLineEdit();
+  void middleClickPastesTheSelectionThroughTheBox_data();
+  void middleClickPastesTheSelectionThroughTheBox();
   void setTextOverPendingTextRaisesChangeOnlyWhenItDiffers_data();
   void setTextOverPendingTextRaisesChangeOnlyWhenItDiffers();
   void operationDuringPendingTextCommitsItFirst_data();
@@ -271,6 +244,8 @@ class TQtControlsTest : public QObject {
   void hintsShowOnlyWithShowHint();
   void labelSizesItselfAndNamesItsFocusControl();
   void tabOrderFollowsTabOrderWithinParents();
+  void equalTabOrdersKeepTheOrderOfCreation();
+  void templateScaleIsTheScreensDensityOverTheTemplates();
   void buttonClickRaisesOnClickUnlessDisabled();
   void enabledIsTheControlsOwnFlag();
   void controlAndWidgetDieInEitherOrder();
@@ -886,6 +861,29 @@ void TQtControlsTest::textInOnePieceReachesOnChangeBeforeTheLineEdit() {
   QCOMPARE(Changes.size(), 3);
 }
 
+void TQtControlsTest::middleClickPastesTheSelectionThroughTheBox_data() {
+  QTest::addColumn<int>("box");
+  BoxRows("at the end");
+}
+
+void TQtControlsTest::middleClickPastesTheSelectionThroughTheBox() {
+  QFETCH(int, box);
+  QClipboard* Clipboard = QGuiApplication::clipboard();
+  if (!Clipboard->supportsSelection()) QSKIP("this platform has no selection to paste (X11 has)");
+  TCustomTextBox& Subject = Box(box);
+  QTest::keyClicks(Widget(Subject), "12");
+  Clipboard->setText(QString::fromUtf8("3б😀"), QClipboard::Selection);
+  Changes.clear();
+  LineTexts.clear();
+  QTest::mouseClick(Line(box), Qt::MiddleButton, Qt::NoModifier, EndOf(Line(box)));
+  // The change came while the line edit still held the old text, as for Ctrl+V.
+  QCOMPARE(Changes, QByteArrayList{"123\xE1\x98\x98"});
+  QCOMPARE(LineTexts, QStringList{"12"});
+  QCOMPARE(Line(box)->text(), QString::fromUtf8("123б😀"));
+  QTest::keyClick(Widget(Subject), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Line(box)->text(), QStringLiteral("12"));
+}
+
 void TQtControlsTest::setTextOverPendingTextRaisesChangeOnlyWhenItDiffers_data() {
   QTest::addColumn<int>("box");
   QTest::addColumn<QByteArray>("written");
@@ -1158,23 +1156,23 @@ void TQtControlsTest::pasteOutsideCodePageReadsAsNoCp1251Byte() {
 
 void TQtControlsTest::formWindowFollowsTemplate() {
   QWidget* Window = Widget(Form->Window());
-  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
-  const TFormTemplate Row = FormRow(true);
+  QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), OffscreenDpi);
   QCOMPARE(Window->objectName(), QString("TestForm"));
   QCOMPARE(Window->windowTitle(), QString::fromUtf8("Проба"));
   QVERIFY(Window->isWindow());
   QVERIFY(!qobject_cast<QDialog*>(Window));
-  const QSize Client(qRound(Row.ClientWidth * Scale), qRound(Row.ClientHeight * Scale));
+  // 400 x 359 at 60, 40 and 120 pixels per inch, on a screen of 96.
+  const QSize Client(320, 287);
   QCOMPARE(Window->size(), Client);
   QCOMPARE(Window->minimumSize(), Client);
   QCOMPARE(Window->maximumSize(), Client);
-  QCOMPARE(Window->pos(), QPoint(qRound(Row.Left * Scale), qRound(Row.Top * Scale)));
+  QCOMPARE(Window->pos(), QPoint(48, 32));
   const Qt::WindowFlags Flags = Window->windowFlags();
   QVERIFY(Flags & Qt::WindowTitleHint);
   QVERIFY(Flags & Qt::WindowCloseButtonHint);
   QVERIFY(!(Flags & Qt::WindowMinimizeButtonHint));
   QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
-  QCOMPARE(Window->font().pixelSize(), qRound(Row.FontHeight * Scale));
+  QCOMPARE(Window->font().pixelSize(), 10);
   // Whatever font stands in for the designed one draws Cyrillic itself.
   for (const QChar Letter : QString::fromUtf8("ЖжЁё№")) {
     QVERIFY2(QFontMetrics(Window->font()).inFont(Letter), qPrintable(QString(Letter)));
@@ -1191,15 +1189,18 @@ void TQtControlsTest::escapeLeavesFormOpen() {
 
 void TQtControlsTest::controlsFollowTemplate_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("geometry");  // at 120 pixels per inch
+  QTest::addColumn<QRect>("geometry");  // on the screen of 96 pixels per inch
   QTest::addColumn<QString>("hint");
   QTest::addColumn<bool>("handPoint");
   QTest::addColumn<bool>("focus");
-  for (const TControlTemplate* Row : {&GroupRow, &EditRow, &ComboRow, &ReadOnlyRow, &ButtonRow}) {
-    QTest::newRow(Row->Name.c_str())
-        << QString::fromStdString(Row->Name) << QRect(Row->Left, Row->Top, Row->Width, Row->Height)
-        << QStringFromCp1251(Row->Hint) << Row->HandPointCursor << (Row != &GroupRow);
-  }
+  QTest::newRow("Group") << "Group" << QRect(13, 13, 289, 192) << QString() << false << false;
+  QTest::newRow("Edit") << "Edit" << QRect(13, 38, 122, 19) << QStringFromCp1251(EditRow.Hint)
+                        << false << true;
+  QTest::newRow("Combo") << "Combo" << QRect(154, 38, 122, 19) << QString() << false << true;
+  QTest::newRow("ReadOnlyEdit") << "ReadOnlyEdit" << QRect(13, 77, 122, 19) << QString() << false
+                                << true;
+  QTest::newRow("Button") << "Button" << QRect(198, 243, 103, 26)
+                          << QStringFromCp1251(ButtonRow.Hint) << true << true;
 }
 
 void TQtControlsTest::controlsFollowTemplate() {
@@ -1208,12 +1209,10 @@ void TQtControlsTest::controlsFollowTemplate() {
   QFETCH(QString, hint);
   QFETCH(bool, handPoint);
   QFETCH(bool, focus);
-  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
+  QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), OffscreenDpi);
   QWidget* Control = QtChild(*Form, name.toStdString());
   QVERIFY(Control);
-  QCOMPARE(Control->geometry(),
-           QRect(qRound(geometry.x() * Scale), qRound(geometry.y() * Scale),
-                 qRound(geometry.width() * Scale), qRound(geometry.height() * Scale)));
+  QCOMPARE(Control->geometry(), geometry);
   QCOMPARE(Control->toolTip(), hint);
   QCOMPARE(Control->cursor().shape() == Qt::PointingHandCursor, handPoint);
   QCOMPARE(bool(Control->focusPolicy() & Qt::TabFocus), focus);
@@ -1228,11 +1227,10 @@ void TQtControlsTest::hintsShowOnlyWithShowHint() {
 }
 
 void TQtControlsTest::labelSizesItselfAndNamesItsFocusControl() {
-  const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
   auto* Label = QtChild<QLabel>(*Form, "Label");
   QVERIFY(Label);
   QCOMPARE(Label->text(), QString::fromUtf8("Скорость, в долях С"));
-  QCOMPARE(Label->pos(), QPoint(qRound(LabelRow.Left * Scale), qRound(LabelRow.Top * Scale)));
+  QCOMPARE(Label->pos(), QPoint(13, 19));
   QCOMPARE(Label->size(), Label->sizeHint());
   QCOMPARE(Label->buddy(), Widget(*Form->Edit));
   QCOMPARE(Label->focusPolicy(), Qt::NoFocus);
@@ -1257,6 +1255,48 @@ void TQtControlsTest::tabOrderFollowsTabOrderWithinParents() {
   Widget(*Form->Combo)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Widget(*Form->ReadOnlyEdit));
+}
+
+void TQtControlsTest::equalTabOrdersKeepTheOrderOfCreation() {
+  // More controls than a sort does by insertion, so only a stable one keeps the order.
+  constexpr int Count = 40;
+  TForm Crowded(Application->WidgetSet(), FormRow(false));
+  std::vector<std::unique_ptr<TEdit>> Edits;
+  for (int I = 0; I < Count; ++I) {
+    TControlTemplate Row = EditRow;
+    Row.Name = "Edit" + std::to_string(I);
+    Row.TabOrder = I % 2 == 0 ? 0 : 1;  // the even ones first, each half as made
+    Edits.push_back(Application->WidgetSet().NewEdit(Crowded.Window(), Row));
+  }
+  Crowded.Show();
+  QWidget* Window = QtWidget(Crowded.Window());
+  Window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Window));
+  QStringList Order;
+  for (int I = 0; I < Count; ++I) {
+    Order << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QStringList Expected;
+  for (int I = 0; I < Count; I += 2) Expected << QStringLiteral("Edit%1").arg(I);
+  for (int I = 1; I < Count; I += 2) Expected << QStringLiteral("Edit%1").arg(I);
+  QCOMPARE(Order, Expected);
+  Edits.clear();
+}
+
+void TQtControlsTest::templateScaleIsTheScreensDensityOverTheTemplates() {
+  const QScreen* Screen = QGuiApplication::primaryScreen();
+  QCOMPARE(Screen->logicalDotsPerInch(), OffscreenDpi);
+  QCOMPARE(TemplateScale(Screen, 120), 0.8);
+  QCOMPARE(TemplateScale(Screen, 96), 1.0);
+  QCOMPARE(TemplateScale(Screen, 0), 1.0);
+  QCOMPARE(TemplateScale(Screen, -120), 1.0);
+  QCOMPARE(TemplateScale(nullptr, 120), 1.0);
+  // A template of no density is laid out as designed.
+  TFormTemplate Row = FormRow(false);
+  Row.PixelsPerInch = 0;
+  TForm Undesigned(Application->WidgetSet(), Row);
+  QCOMPARE(QtWidget(Undesigned.Window())->size(), QSize(400, 359));
 }
 
 void TQtControlsTest::buttonClickRaisesOnClickUnlessDisabled() {

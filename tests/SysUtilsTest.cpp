@@ -321,6 +321,25 @@ TEST_F(ConversionTest, ConversionsMaskExceptionsTheCallerUnmasked) {
   EXPECT_EQ(Text, "0,1");
 }
 
+// Windows may start a program with the x87 unit rounding to 53 bits; each routine sets the
+// full 64-bit significand itself and gives the caller its own precision back.
+TEST_F(ConversionTest, RoutinesUseTheFullSignificandWhateverTheCallerSet) {
+  const uint16_t Callers = X87ControlWord();
+  const uint16_t Rounds53 = static_cast<uint16_t>((Callers & ~0x0300) | 0x0200);
+  SetX87ControlWord(Rounds53);
+  // Each of these comes out otherwise at 53 bits.
+  const bool ReadAll =
+      StrToFloat("0,9999999999999999999") == 0x1.fffffffffffffffcp-1L;  // 1 - 2^-63
+  const std::string Written = FloatToStr(0x1.c381e88e718191fap0L);      // 53 bits: ...183
+  const bool RootOfTwo = Power(2, 0.5L) == 0x1.6a09e667f3bcc908p0L;
+  const uint16_t After = X87ControlWord();
+  SetX87ControlWord(Callers);
+  EXPECT_TRUE(ReadAll);
+  EXPECT_EQ(Written, "1,76370099523184");
+  EXPECT_TRUE(RootOfTwo);
+  EXPECT_EQ(After, Rounds53) << "the caller's control word did not come back";
+}
+
 TEST_F(DecSepTest, OverrideWinsOverSourceUntilDropped) {
   SetDecSepSource([] { return '.'; });
   SetDecSepOverride(',');

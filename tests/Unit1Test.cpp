@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,38 +55,114 @@ TEST_F(VexaFormTest, StartsEmptyWithBothButtonsDisabled) {
   EXPECT_FALSE(Form.Button2->Enabled());
 }
 
-TEST_F(VexaFormTest, TemplateHoldsTheDesignedTexts) {
-  const auto& Window = dynamic_cast<const TMemFormWindow&>(Form.Window());
-  EXPECT_EQ(Window.Template.Caption, Cp("Кварелон"));
-  EXPECT_EQ(Window.Template.ClientWidth, 400);
-  EXPECT_EQ(Window.Template.ClientHeight, 359);
-  EXPECT_TRUE(Window.Template.ShowHint);
-  auto Edit1 = dynamic_cast<TMemEdit&>(*Form.Edit1).Template;
-  EXPECT_EQ(Edit1.Hint,
-            Cp("Укажите в этом поле желаемую скрость в долях С (скорости света), например "
-               "\"0,9\""));
-  EXPECT_TRUE(dynamic_cast<TMemEdit&>(*Form.Edit2).Template.ReadOnly);
-  EXPECT_EQ(dynamic_cast<TMemButton&>(*Form.Button4).Template.Hint, Cp("Очищает все поля"));
-  // The "С" of "в долях С" is the Cyrillic Es, byte 209, not the Latin C.
-  for (TLabel* Label : {Form.Label1, Form.Label3, Form.Label4}) {
-    const std::string& Caption = dynamic_cast<TMemLabel&>(*Label).Template.Caption;
-    EXPECT_EQ(static_cast<unsigned char>(Caption.back()), 209) << Caption;
-  }
-  EXPECT_EQ(static_cast<unsigned char>(Edit1.Hint[Edit1.Hint.find('(') - 2]), 209);
+TEST_F(VexaFormTest, WindowHasTheDesignedSettings) {
+  EXPECT_EQ(Form.ClassName(), "TVexaForm");
+  const TFormTemplate& T = dynamic_cast<const TMemFormWindow&>(Form.Window()).Template;
+  EXPECT_EQ(T.Name, "VexaForm");
+  EXPECT_EQ(T.Caption, Cp("Кварелон"));
+  EXPECT_EQ(T.Left, 858);
+  EXPECT_EQ(T.Top, 149);
+  EXPECT_EQ(T.ClientWidth, 400);
+  EXPECT_EQ(T.ClientHeight, 359);
+  EXPECT_EQ(T.FontName, "MS Sans Serif");
+  EXPECT_EQ(T.FontHeight, 13);
+  EXPECT_EQ(T.PixelsPerInch, 120);
+  EXPECT_TRUE(T.ShowHint);
 }
 
-TEST_F(VexaFormTest, ControlsSitOnTheirParents) {
-  std::vector<std::pair<const TControl*, const TWinControl*>> Expected = {
-      {Form.GroupBox1, &Form.Window()}, {Form.Label1, Form.GroupBox1},
-      {Form.Label2, Form.GroupBox1},    {Form.Edit1, Form.GroupBox1},
-      {Form.Edit2, Form.GroupBox1},     {Form.GroupBox2, &Form.Window()},
-      {Form.Label3, Form.GroupBox2},    {Form.Label4, Form.GroupBox2},
-      {Form.Edit3, Form.GroupBox2},     {Form.Edit4, Form.GroupBox2},
-      {Form.Button1, Form.GroupBox2},   {Form.Button2, Form.GroupBox2},
-      {Form.Button3, &Form.Window()},   {Form.Button4, &Form.Window()},
-      {Form.Button5, &Form.Window()}};
-  EXPECT_EQ(Widgets.Placements, Expected);
-  EXPECT_EQ(dynamic_cast<TMemLabel&>(*Form.Label3).FocusControl, Form.Edit3);
+// One control as the window made it: texts in code page 1251, the parent and a label's
+// focus control by name ("window" for the form's client area, "" for none).
+struct ControlRow {
+  std::string Name;
+  std::string Class;
+  std::string Parent;
+  int Left, Top, Width, Height;
+  int TabOrder;  // -1: takes no focus
+  std::string Caption{};
+  std::string Hint{};
+  bool ReadOnly = false;
+  bool HandPoint = false;
+  std::string FocusControl{};
+  bool operator==(const ControlRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& Out, const ControlRow& R) {
+  return Out << R.Name << " " << R.Class << " on " << R.Parent << " at " << R.Left << "," << R.Top
+             << " " << R.Width << "x" << R.Height << " tab " << R.TabOrder << " caption "
+             << testing::PrintToString(R.Caption) << " hint " << testing::PrintToString(R.Hint)
+             << (R.ReadOnly ? " read-only" : "") << (R.HandPoint ? " hand-point" : "")
+             << " focus control '" << R.FocusControl << "'";
+}
+
+const TControlTemplate& TemplateOf(const TControl* Control) {
+  if (const auto* Edit = dynamic_cast<const TMemEdit*>(Control)) return Edit->Template;
+  if (const auto* Label = dynamic_cast<const TMemLabel*>(Control)) return Label->Template;
+  if (const auto* Button = dynamic_cast<const TMemButton*>(Control)) return Button->Template;
+  if (const auto* Group = dynamic_cast<const TMemGroupBox*>(Control)) return Group->Template;
+  throw std::logic_error("not a control of the in-memory widget set");
+}
+
+std::string NameOf(const TControl* Control, const TForm& Owner) {
+  if (Control == nullptr) return "";
+  if (Control == &Owner.Window()) return "window";
+  return TemplateOf(Control).Name;
+}
+
+// Every control in the order the window made them, with all that its template holds.
+TEST_F(VexaFormTest, ControlsFollowTheDesignedTemplate) {
+  const char* H1 =
+      "Укажите в этом поле желаемую скрость в долях С (скорости света), например \"0,9\"";
+  const char* H2 =
+      "Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
+      "скорости";
+  const std::vector<ControlRow> Expected = {
+      {"GroupBox1", "TGroupBox", "window", 16, 16, 361, 113, 0,
+       Cp("Определение релятивизма субсветовой скорости"), ""},
+      {"Label1", "TLabel", "GroupBox1", 16, 24, 127, 16, -1, Cp("Скорость, в долях С"), "", false,
+       false, "Edit1"},
+      {"Label2", "TLabel", "GroupBox1", 192, 24, 80, 16, -1, Cp("Релятивизм"), "", false, false,
+       "Edit2"},
+      {"Edit1", "TEdit", "GroupBox1", 16, 48, 153, 24, 0, "", Cp(H1)},
+      {"Edit2", "TEdit", "GroupBox1", 192, 48, 153, 24, 1, "", Cp(H2), true},
+      {"GroupBox2", "TGroupBox", "window", 16, 152, 361, 129, 1,
+       Cp("Сложение-вычитание субсветовых скоростей"), ""},
+      {"Label3", "TLabel", "GroupBox2", 16, 24, 137, 16, -1, Cp("Скорость 1, в долях С"), "", false,
+       false, "Edit3"},
+      {"Label4", "TLabel", "GroupBox2", 192, 24, 137, 16, -1, Cp("Скорость 2, в долях С"), "",
+       false, false, "Edit4"},
+      {"Edit3", "TEdit", "GroupBox2", 16, 48, 153, 24, 0, "", ""},
+      {"Edit4", "TEdit", "GroupBox2", 192, 48, 153, 24, 1, "", ""},
+      {"Button1", "TButton", "GroupBox2", 104, 88, 75, 25, 2, Cp("Сложить"), "", false, true},
+      {"Button2", "TButton", "GroupBox2", 184, 88, 75, 25, 3, Cp("Вычесть"), "", false, true},
+      {"Button3", "TButton", "window", 248, 304, 129, 33, 2, Cp("О программе"), "", false, true},
+      {"Button4", "TButton", "window", 16, 312, 81, 25, 3, Cp("Очистить"), Cp("Очищает все поля")},
+      {"Button5", "TButton", "window", 112, 312, 120, 24, 4, Cp("Полёт…"),
+       Cp("Время полёта, ускорение и скорость по коэффициенту")},
+  };
+  std::vector<ControlRow> Made;
+  for (const auto& [Control, Parent] : Widgets.Placements) {
+    const TControlTemplate& T = TemplateOf(Control);
+    const auto* Label = dynamic_cast<const TMemLabel*>(Control);
+    Made.push_back({T.Name, Control->ClassName(), NameOf(Parent, Form), T.Left, T.Top, T.Width,
+                    T.Height, T.TabOrder, T.Caption, T.Hint, T.ReadOnly, T.HandPointCursor,
+                    Label ? NameOf(Label->FocusControl, Form) : ""});
+  }
+  ASSERT_EQ(Made.size(), Expected.size());
+  for (size_t I = 0; I < Expected.size(); ++I) EXPECT_EQ(Made[I], Expected[I]) << "control " << I;
+  // The "С" of "в долях С" is the Cyrillic Es, byte 209, not the Latin C.
+  for (size_t Label : {1, 6, 7}) EXPECT_EQ(Made[Label].Caption.back(), '\xD1') << Made[Label];
+  EXPECT_NE(Made[3].Hint.find("\xD1 ("), std::string::npos) << Made[3];
+}
+
+// The form's fields name the controls of the same names.
+TEST_F(VexaFormTest, FieldsReachTheirControls) {
+  const std::vector<std::pair<std::string, const TControl*>> Fields = {
+      {"GroupBox1", Form.GroupBox1}, {"Edit1", Form.Edit1},     {"Label1", Form.Label1},
+      {"Edit2", Form.Edit2},         {"Label2", Form.Label2},   {"GroupBox2", Form.GroupBox2},
+      {"Edit3", Form.Edit3},         {"Label3", Form.Label3},   {"Edit4", Form.Edit4},
+      {"Label4", Form.Label4},       {"Button1", Form.Button1}, {"Button2", Form.Button2},
+      {"Button3", Form.Button3},     {"Button4", Form.Button4}, {"Button5", Form.Button5}};
+  for (const auto& [Name, Control] : Fields) EXPECT_EQ(NameOf(Control, Form), Name);
 }
 
 struct FactorRow {
@@ -210,6 +288,28 @@ TEST_F(VexaFormTest, AddsAndSubtractsSpeedsRelativistically) {
   }
 }
 
+// Windows may start a program with the x87 unit rounding to 53 bits; the window's own steps
+// (x^2, 1 - x^2, the sums and quotients) must still round to 64.
+TEST_F(VexaFormTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
+  const uint16_t Callers = X87ControlWord();
+  SetX87ControlWord(static_cast<uint16_t>((Callers & ~0x0300) | 0x0200));
+  Enter(Form.Edit1, "0,999999");
+  const std::string Factor = Form.Edit2->Text();
+  Enter(Form.Edit3, "0,9999999");
+  Enter(Form.Edit4, "0,9999999");
+  Form.Button1->Click();
+  const std::string Sum = Form.Edit1->Text();
+  const std::string SumFactor = Form.Edit2->Text();
+  Enter(Form.Edit4, "0,999999");
+  Form.Button2->Click();
+  const std::string Difference = Form.Edit1->Text();
+  SetX87ControlWord(Callers);
+  EXPECT_EQ(Factor, "707,1069579633");  // 53 bits: 707,106957968858
+  EXPECT_EQ(Sum, "0,999999999999995");
+  EXPECT_EQ(SumFactor, "9999984,84118307");    // 53 bits: 10003998,7864526
+  EXPECT_EQ(Difference, "0,818181892561974");  // 53 bits: 0,8181818926029
+}
+
 TEST_F(VexaFormTest, SameResultAgainRaisesNothing) {
   Enter(Form.Edit3, "0,5");
   Enter(Form.Edit4, "0,5");
@@ -290,14 +390,6 @@ TEST_F(VexaFormTest, SessionEndClosesTheWindowWhateverItsFlag) {
     EXPECT_EQ(Message.Result, 0);
     EXPECT_TRUE(Window.Closed) << "flag " << EndsForReal;
   }
-}
-
-TEST_F(VexaFormTest, FlightButtonSitsLastInTheBottomRow) {
-  const TControlTemplate& Button = dynamic_cast<TMemButton&>(*Form.Button5).Template;
-  EXPECT_EQ(std::vector({Button.Left, Button.Top, Button.Width, Button.Height, Button.TabOrder}),
-            std::vector({112, 312, 120, 24, 4}));
-  EXPECT_EQ(Button.Caption, Cp("Полёт…"));
-  EXPECT_EQ(Button.Hint, Cp("Время полёта, ускорение и скорость по коэффициенту"));
 }
 
 TEST_F(VexaFormTest, FlightButtonOpensOneFlightWindowAndBringsItBack) {

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "QtTestSupport.h"
 #include "app/Unit1.h"
 #include "platform/qt/QtControls.h"
 
@@ -43,17 +44,6 @@ class TWindowTest : public QObject {
     QTest::keyClick(Line(Edit), Key, Modifiers);
   }
 
-  // Types each character as the keyboard delivers it: a key press carrying the
-  // character's text, then the release. Works for Cyrillic characters too, which
-  // QTest::keyClicks cannot send.
-  static void TypeChars(QWidget* Widget, const QString& Chars) {
-    for (const QChar Char : Chars) {
-      QKeyEvent Down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Char));
-      QKeyEvent Up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Char));
-      QApplication::sendEvent(Widget, &Down);
-      QApplication::sendEvent(Widget, &Up);
-    }
-  }
   void TypeInto(TEdit* Edit, const QString& Chars) {
     Line(Edit)->setFocus();
     TypeChars(Line(Edit), Chars);

@@ -36,12 +36,6 @@ int Scaled(int Pixels, double Scale) {
   return qRound(Pixels * Scale);
 }
 
-double ScreenScale(int PixelsPerInch) {
-  const QScreen* Screen = QGuiApplication::primaryScreen();
-  if (!Screen || PixelsPerInch <= 0) return 1.0;
-  return Screen->logicalDotsPerInch() / PixelsPerInch;
-}
-
 bool IsPrintable(char Key) {
   return static_cast<unsigned char>(Key) >= 32;
 }
@@ -60,7 +54,7 @@ class TQtFormWidget final : public QWidget {
       : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                              Qt::MSWindowsFixedSizeDialogHint),
-        Scale(ScreenScale(Template.PixelsPerInch)),
+        Scale(TemplateScale(QGuiApplication::primaryScreen(), Template.PixelsPerInch)),
         ShowHint(Template.ShowHint) {
     setObjectName(QStringFromCp1251(Template.Name));
     setWindowTitle(QStringFromCp1251(Template.Caption));
@@ -737,6 +731,11 @@ TWidget* NewPlaced(TWinControl& Parent, const TControlTemplate& Template) {
   return Widget;
 }
 }  // namespace
+
+double TemplateScale(const QScreen* Screen, int PixelsPerInch) {
+  if (!Screen || PixelsPerInch <= 0 || Screen->logicalDotsPerInch() <= 0) return 1.0;
+  return Screen->logicalDotsPerInch() / PixelsPerInch;
+}
 
 QWidget* QtWidget(const TObject& Control) {
   const auto* Holder = dynamic_cast<const TQtWidgetHolder*>(&Control);

@@ -16,6 +16,7 @@
 // Every change raises OnChange once, synchronously; any other (typing, undo, a drag
 // within the box, SetText) comes from the line edit's one change signal.
 
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -39,6 +40,10 @@ class TQtWidgetSet : public TWidgetSet {
   // CR LF and LF CR is one line break.
   void ShowInformation(const std::string& Text) override;
 };
+
+// What a template's pixels are multiplied by on Screen: the screen's logical density over
+// the template's. 1 where either is unknown: no screen, a density of 0 or less.
+double TemplateScale(const QScreen* Screen, int PixelsPerInch);
 
 // The widget behind a control or form window made by TQtWidgetSet: the QLineEdit of an
 // edit box, the QComboBox of a combo box. nullptr for any other object, and once Qt has

@@ -1,0 +1,88 @@
+#include "ExtendedMath.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+using Limits = std::numeric_limits<Extended>;
+
+// ln 2 to 130 bits.
+constexpr TDoubleExtended Ln2{0x1.62e42fefa39ef358p-1L, -0x1.b0e2633fe0684a86p-67L};
+
+// 1/(2n + 1) for n = 0, 1, ...: ln M = 2 (S + S^3/3 + S^5/5 + ...) with S = (M - 1)/(M + 1).
+// For M within a factor of sqrt 2 of 1, |S| < 0.172, and 25 terms leave out less than 2^-127.
+constexpr std::size_t LnTerms = 25;
+constexpr std::array<TDoubleExtended, LnTerms> OddReciprocals = [] {
+  std::array<TDoubleExtended, LnTerms> Table{};
+  for (std::size_t N = 0; N < LnTerms; ++N) {
+    Table[N] = TDoubleExtended{1} / TDoubleExtended{static_cast<Extended>(2 * N + 1)};
+  }
+  return Table;
+}();
+
+// 1/n! for n = 0, 1, ...: the series of e^R for |R| <= ln 2 / 2 + a little, whose terms
+// past the 27th are below 2^-125.
+constexpr std::size_t ExpTerms = 27;
+constexpr std::array<TDoubleExtended, ExpTerms> FactorialReciprocals = [] {
+  std::array<TDoubleExtended, ExpTerms> Table{};
+  Table[0] = TDoubleExtended{1};
+  for (std::size_t N = 1; N < ExpTerms; ++N) {
+    Table[N] = Table[N - 1] / TDoubleExtended{static_cast<Extended>(N)};
+  }
+  return Table;
+}();
+
+// The polynomial with these coefficients at X, by Horner's rule.
+template <std::size_t Count>
+TDoubleExtended Polynomial(const std::array<TDoubleExtended, Count>& Coefficients,
+                           TDoubleExtended X) {
+  TDoubleExtended Sum = Coefficients[Count - 1];
+  for (std::size_t N = Count - 1; N-- > 0;) Sum = Sum * X + Coefficients[N];
+  return Sum;
+}
+
+// Where e^X leaves the format: above the largest finite value, below the smallest subnormal.
+constexpr Extended ExpOverflow = 11356.6L;
+constexpr Extended ExpUnderflow = -11400;
+
+}  // namespace
+
+TDoubleExtended WidePower(TDoubleExtended Base, unsigned N) {
+  TDoubleExtended Result{1};
+  for (; N != 0; N >>= 1) {
+    if (N & 1) Result = Result * Base;
+    if (N > 1) Base = Base * Base;
+  }
+  return Result;
+}
+
+Extended Ln(Extended X) {
+  if (std::isnan(X) || X < 0) return Limits::quiet_NaN();
+  if (X == 0) return -Limits::infinity();
+  if (std::isinf(X)) return X;
+  // X = M * 2^Exponent with M in [sqrt 1/2, sqrt 2): frexp and the doubling are exact.
+  int Exponent = 0;
+  Extended M = std::frexp(X, &Exponent);
+  if (M < 0x1.6a09e667f3bcc908p-1L) {
+    M *= 2;
+    --Exponent;
+  }
+  // M - 1 is exact, as M lies within a factor of 2 of 1.
+  const TDoubleExtended S = TDoubleExtended{M - 1} / DoubleExtendedDetail::TwoSum(M, 1);
+  const TDoubleExtended LnM = TDoubleExtended{2} * S * Polynomial(OddReciprocals, S * S);
+  return (TDoubleExtended{static_cast<Extended>(Exponent)} * Ln2 + LnM).Hi;
+}
+
+Extended Exp(Extended X) {
+  if (std::isnan(X)) return X;
+  if (X > ExpOverflow) return Limits::infinity();
+  if (X < ExpUnderflow) return 0;
+  // X = K ln 2 + R with |R| at most half of ln 2, R carried in double extended, so that
+  // e^X = 2^K e^R and scaling by 2^K is exact.
+  const Extended K = std::nearbyint(X / Ln2.Hi);
+  const TDoubleExtended R = TDoubleExtended{X} - TDoubleExtended{K} * Ln2;
+  return std::ldexp(Polynomial(FactorialReciprocals, R).Hi, static_cast<int>(K));
+}

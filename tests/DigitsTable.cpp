@@ -1,0 +1,83 @@
+// Prints, for COUNT random speed texts made from SEED, what the window shows: the factor of a
+// speed in Edit1, and Edit1 with its factor after adding and after subtracting two speeds.
+// The Linux and the Windows build print the same table when their number routines agree; the
+// script tools/digits-crosscheck compares the two.
+//
+// Usage: DigitsTable SEED COUNT
+// Each line: speed 1, speed 2, factor of speed 1, Edit1 and Edit2 after add, after subtract,
+// separated by blanks.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "app/Unit1.h"
+#include "platform/SysUtils.h"
+#include "tests/support/MemControls.h"
+#include "tests/support/TestHooks.h"
+
+namespace {
+
+// Speed texts as users type them: '0,' and 1 to 19 digits, some starting with a run of zeros
+// (close to 0) or of nines (close to 1), now and then with '.' for the separator. The
+// generator is the standard's exactly specified mt19937_64, and every draw is taken from its
+// raw output, so both builds make the same texts.
+class TSpeedTexts {
+ public:
+  explicit TSpeedTexts(uint64_t Seed) : FRandom(Seed) {}
+
+  std::string Next() {
+    const uint64_t Kind = Below(10);  // 0: close to 0, 1 and 2: close to 1, else plain
+    const uint64_t Digits = 1 + Below(19);
+    const uint64_t Run = Kind <= 2 ? Below(Digits + 1) : 0;
+    std::string Text = Below(20) == 0 ? "0." : "0,";
+    for (uint64_t Digit = 0; Digit < Digits; ++Digit) {
+      Text += Digit < Run ? (Kind == 0 ? '0' : '9') : static_cast<char>('0' + Below(10));
+    }
+    return Text;
+  }
+
+ private:
+  uint64_t Below(uint64_t Bound) { return FRandom() % Bound; }
+
+  std::mt19937_64 FRandom;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: DigitsTable SEED COUNT\n");
+    return 2;
+  }
+  const uint64_t Seed = std::strtoull(argv[1], nullptr, 10);
+  const uint64_t Count = std::strtoull(argv[2], nullptr, 10);
+  // Large writes: under Wine each one crosses to the host.
+  std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
+  SetDecSepOverride(',');
+  TMemWidgetSet Widgets;
+  TVexaForm Form(Widgets);
+  VexaForm = &Form;
+  Form.Start();
+  TSpeedTexts Speeds(Seed);
+  std::string Line;
+  for (uint64_t Row = 0; Row < Count; ++Row) {
+    const std::string First = Speeds.Next();
+    const std::string Second = Speeds.Next();
+    Form.Button4Click(nullptr);
+    Form.Edit1->SetText(First);
+    Line = First + ' ' + Second + ' ' + Form.Edit2->Text();
+    Form.Edit3->SetText(First);
+    Form.Edit4->SetText(Second);
+    for (TButton* Button : {Form.Button1, Form.Button2}) {
+      Button->Click();
+      Line += ' ' + Form.Edit1->Text() + ' ' + Form.Edit2->Text();
+    }
+    Line += '\n';
+    std::fwrite(Line.data(), 1, Line.size(), stdout);
+  }
+  VexaForm = nullptr;
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

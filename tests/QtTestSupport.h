@@ -1,0 +1,51 @@
+#pragma once
+// The user's hands on Qt widgets, as the tests of the Qt controls and of the real window
+// use them.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+
+#include "platform/qt/QtControls.h"
+
+// Types each character as the keyboard delivers it: a key press carrying the character's
+// text, then the release. Works for Cyrillic characters too, which QTest::keyClicks
+// cannot send.
+inline void TypeChars(QWidget* Widget, const QString& Chars) {
+  for (const QChar Char : Chars) {
+    QKeyEvent Down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(Char));
+    QKeyEvent Up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(Char));
+    QApplication::sendEvent(Widget, &Down);
+    QApplication::sendEvent(Widget, &Up);
+  }
+}
+
+// Drags Dropped in from another program and drops it on Line at At: the enter, the move
+// and the drop, as the platform delivers them. True when the drop was taken.
+inline bool DropOn(QLineEdit* Line, const QString& Dropped, QPoint At) {
+  QMimeData Data;
+  Data.setText(Dropped);
+  const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent Enter(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Line, &Enter);
+  QDragMoveEvent Move(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Line, &Move);
+  QDropEvent Release(At, Actions, &Data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Line, &Release);
+  return Release.isAccepted();
+}
+
+// A point inside Line right of its text, where a drop lands at the end.
+inline QPoint EndOf(const QLineEdit* Line) {
+  return {Line->rect().right() - 1, Line->rect().center().y()};
+}
+
+// The line edit that holds a box's text: the edit box itself, a combo box's edit part.
+inline QLineEdit* LineOf(const TObject& Box) {
+  QWidget* Held = QtWidget(Box);
+  if (auto* Combo = qobject_cast<QComboBox*>(Held)) return Combo->lineEdit();
+  return qobject_cast<QLineEdit*>(Held);
+}
