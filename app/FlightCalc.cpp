@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/ExtendedMath.h"
+
 const Extended GravityInLightYears = 9.80665L * 31557600 / 299792458;
 
 namespace {
@@ -10,10 +12,12 @@ bool IsPositive(Extended V) {
   return V > 0 && std::isfinite(V);
 }
 
-// ln(1 + X) for X ≥ 0, exact near 0 where ln(1 + X) would lose X's digits to the sum.
-// The one place the flight arithmetic takes a logarithm.
+// ln(1 + X) for X ≥ 0, also near 0, where 1 + X would lose X's digits: the quotient
+// X / (U - 1) undoes the rounding of U = 1 + X (Goldberg's way).
 Extended LnOnePlus(Extended X) {
-  return std::log1p(X);
+  const Extended U = 1 + X;
+  if (U == 1) return X;
+  return Ln(U) * (X / (U - 1));
 }
 
 // √(x(x + 2)) = √((γ − 1)(γ + 1)) for the factor γ = 1 + x, as two roots, so that
@@ -37,31 +41,42 @@ std::optional<T> Finite(const T& Result, std::initializer_list<Extended> Values)
 }
 }  // namespace
 
+// Each routine runs under the floating-point guard, so every step rounds to the 64-bit
+// significand whatever precision the caller's x87 unit was left at.
+
 std::optional<Extended> CalcFactorSpeed(Extended Factor) {
-  if (!(Factor >= 1) || !std::isfinite(Factor)) return std::nullopt;
-  // Factor - 1 is exact for a factor up to 2, where its digits matter.
-  return SpeedOfExcess(Factor - 1, Factor);
+  TFloatEnvironment Environment;
+  const Extended G = TFloatEnvironment::Fenced(Factor);
+  if (!(G >= 1) || !std::isfinite(G)) return std::nullopt;
+  // G - 1 is exact for a factor up to 2, where its digits matter.
+  return TFloatEnvironment::Fenced(SpeedOfExcess(G - 1, G));
 }
 
 std::optional<TSteadyFlight> CalcSteadyFlight(Extended Distance, Extended Speed) {
-  if (!IsPositive(Distance) || !(Speed > 0 && Speed < 1)) return std::nullopt;
-  const Extended EarthTime = Distance / Speed;
+  TFloatEnvironment Environment;
+  const Extended D = TFloatEnvironment::Fenced(Distance);
+  const Extended V = TFloatEnvironment::Fenced(Speed);
+  if (!IsPositive(D) || !(V > 0 && V < 1)) return std::nullopt;
+  const Extended EarthTime = TFloatEnvironment::Fenced(D / V);
   // 1 - v is exact for v from 1/2 up, where 1 - v² would lose its digits.
-  const Extended ShipTime = EarthTime * std::sqrt((1 - Speed) * (1 + Speed));
+  const Extended ShipTime = TFloatEnvironment::Fenced(EarthTime * std::sqrt((1 - V) * (1 + V)));
   return Finite(TSteadyFlight{EarthTime, ShipTime}, {EarthTime, ShipTime});
 }
 
 std::optional<TBrakedFlight> CalcBrakedFlight(Extended Distance, Extended Acceleration) {
-  if (!IsPositive(Distance) || !IsPositive(Acceleration)) return std::nullopt;
-  const Extended Alpha = GravityInLightYears * Acceleration;
-  const Extended X = Alpha * Distance / 2;
+  TFloatEnvironment Environment;
+  const Extended D = TFloatEnvironment::Fenced(Distance);
+  const Extended A = TFloatEnvironment::Fenced(Acceleration);
+  if (!IsPositive(D) || !IsPositive(A)) return std::nullopt;
+  const Extended Alpha = GravityInLightYears * A;
+  const Extended X = Alpha * D / 2;
   const Extended Root = RootOfExcess(X);
   const Extended TopFactor = 1 + X;
   TBrakedFlight Flight;
-  Flight.EarthTime = 2 * Root / Alpha;
-  // ln(1 + x + √(x(x + 2))) taken as log1p: for a small x the sum would drop x's digits.
-  Flight.ShipTime = 2 * LnOnePlus(X + Root) / Alpha;
-  Flight.TopSpeed = SpeedOfExcess(X, TopFactor);
-  Flight.TopFactor = TopFactor;
+  Flight.EarthTime = TFloatEnvironment::Fenced(2 * Root / Alpha);
+  // ln(1 + x + √(x(x + 2))) as ln(1 + y): for a small x the sum would drop x's digits.
+  Flight.ShipTime = TFloatEnvironment::Fenced(2 * LnOnePlus(X + Root) / Alpha);
+  Flight.TopSpeed = TFloatEnvironment::Fenced(SpeedOfExcess(X, TopFactor));
+  Flight.TopFactor = TFloatEnvironment::Fenced(TopFactor);
   return Finite(Flight, {X, Flight.EarthTime, Flight.ShipTime, Flight.TopSpeed, TopFactor});
 }

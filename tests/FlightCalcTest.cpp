@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -85,6 +86,20 @@ TEST_F(FlightCalcTest, MatchesTheReferenceToFifteenDigits) {
           << "kind " << Row.Kind << ", inputs " << Row.First << " " << Row.Second << ", result "
           << I << ": " << FloatToStr((*Results)[I]) << " against " << FloatToStr(Reference);
     }
+  }
+}
+
+// Windows may start a program with the x87 unit rounding to 53 bits; every step of the
+// flight arithmetic must still round to 64.
+TEST_F(FlightCalcTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
+  const uint16_t Callers = X87ControlWord();
+  std::vector<std::optional<std::vector<Extended>>> Rounded;
+  SetX87ControlWord(static_cast<uint16_t>((Callers & ~0x0300) | 0x0200));
+  for (const TReferenceRow& Row : ReferenceRows) Rounded.push_back(CalcRow(Row));
+  SetX87ControlWord(Callers);
+  for (std::size_t I = 0; I < ReferenceRows.size(); ++I) {
+    EXPECT_EQ(Rounded[I], CalcRow(ReferenceRows[I]))
+        << "inputs " << ReferenceRows[I].First << " " << ReferenceRows[I].Second;
   }
 }
 
