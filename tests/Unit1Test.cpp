@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Unit1.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
+#include "tests/support/FormRows.h"
 #include "tests/support/MemControls.h"
 #include "tests/support/TestHooks.h"
 
@@ -70,44 +69,6 @@ TEST_F(VexaFormTest, WindowHasTheDesignedSettings) {
   EXPECT_TRUE(T.ShowHint);
 }
 
-// One control as the window made it: texts in code page 1251, the parent and a label's
-// focus control by name ("window" for the form's client area, "" for none).
-struct ControlRow {
-  std::string Name;
-  std::string Class;
-  std::string Parent;
-  int Left, Top, Width, Height;
-  int TabOrder;  // -1: takes no focus
-  std::string Caption{};
-  std::string Hint{};
-  bool ReadOnly = false;
-  bool HandPoint = false;
-  std::string FocusControl{};
-  bool operator==(const ControlRow&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& Out, const ControlRow& R) {
-  return Out << R.Name << " " << R.Class << " on " << R.Parent << " at " << R.Left << "," << R.Top
-             << " " << R.Width << "x" << R.Height << " tab " << R.TabOrder << " caption "
-             << testing::PrintToString(R.Caption) << " hint " << testing::PrintToString(R.Hint)
-             << (R.ReadOnly ? " read-only" : "") << (R.HandPoint ? " hand-point" : "")
-             << " focus control '" << R.FocusControl << "'";
-}
-
-const TControlTemplate& TemplateOf(const TControl* Control) {
-  if (const auto* Edit = dynamic_cast<const TMemEdit*>(Control)) return Edit->Template;
-  if (const auto* Label = dynamic_cast<const TMemLabel*>(Control)) return Label->Template;
-  if (const auto* Button = dynamic_cast<const TMemButton*>(Control)) return Button->Template;
-  if (const auto* Group = dynamic_cast<const TMemGroupBox*>(Control)) return Group->Template;
-  throw std::logic_error("not a control of the in-memory widget set");
-}
-
-std::string NameOf(const TControl* Control, const TForm& Owner) {
-  if (Control == nullptr) return "";
-  if (Control == &Owner.Window()) return "window";
-  return TemplateOf(Control).Name;
-}
-
 // Every control in the order the window made them, with all that its template holds.
 TEST_F(VexaFormTest, ControlsFollowTheDesignedTemplate) {
   const char* H1 =
@@ -115,7 +76,7 @@ TEST_F(VexaFormTest, ControlsFollowTheDesignedTemplate) {
   const char* H2 =
       "Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
       "скорости";
-  const std::vector<ControlRow> Expected = {
+  const std::vector<TControlRow> Expected = {
       {"GroupBox1", "TGroupBox", "window", 16, 16, 361, 113, 0,
        Cp("Определение релятивизма субсветовой скорости"), ""},
       {"Label1", "TLabel", "GroupBox1", 16, 24, 127, 16, -1, Cp("Скорость, в долях С"), "", false,
@@ -139,14 +100,7 @@ TEST_F(VexaFormTest, ControlsFollowTheDesignedTemplate) {
       {"Button5", "TButton", "window", 112, 312, 120, 24, 4, Cp("Полёт…"),
        Cp("Время полёта, ускорение и скорость по коэффициенту")},
   };
-  std::vector<ControlRow> Made;
-  for (const auto& [Control, Parent] : Widgets.Placements) {
-    const TControlTemplate& T = TemplateOf(Control);
-    const auto* Label = dynamic_cast<const TMemLabel*>(Control);
-    Made.push_back({T.Name, Control->ClassName(), NameOf(Parent, Form), T.Left, T.Top, T.Width,
-                    T.Height, T.TabOrder, T.Caption, T.Hint, T.ReadOnly, T.HandPointCursor,
-                    Label ? NameOf(Label->FocusControl, Form) : ""});
-  }
+  const std::vector<TControlRow> Made = MadeControls(Widgets, Form);
   ASSERT_EQ(Made.size(), Expected.size());
   for (size_t I = 0; I < Expected.size(); ++I) EXPECT_EQ(Made[I], Expected[I]) << "control " << I;
   // The "С" of "в долях С" is the Cyrillic Es, byte 209, not the Latin C.

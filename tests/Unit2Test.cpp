@@ -11,6 +11,7 @@
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
 #include "tests/support/FieldRules.h"
+#include "tests/support/FormRows.h"
 #include "tests/support/MemControls.h"
 #include "tests/support/TestHooks.h"
 
@@ -22,10 +23,6 @@ std::string Cp(const char* Utf8) {
 
 TMemEdit& Mem(TEdit* Edit) {
   return dynamic_cast<TMemEdit&>(*Edit);
-}
-
-const TControlTemplate& TemplateOf(TEdit* Edit) {
-  return Mem(Edit).Template;
 }
 
 class FlightFormTest : public ::testing::Test {
@@ -62,60 +59,111 @@ TEST_F(FlightFormTest, OpensWithOneGAndEveryOtherFieldEmpty) {
   }
 }
 
-TEST_F(FlightFormTest, TemplateHoldsTheDesignedTexts) {
-  const auto& Window = dynamic_cast<const TMemFormWindow&>(Form.Window());
-  EXPECT_EQ(Window.Template.Caption, Cp("Кварелон — полёт"));
-  EXPECT_EQ(Window.Template.PixelsPerInch, 120);
-  EXPECT_TRUE(Window.Template.ShowHint);
-  const std::vector<std::pair<TGroupBox*, const char*>> Groups = {
-      {Form.GroupBox1, "Скорость по коэффициенту"},
-      {Form.GroupBox2, "Полёт с постоянной скоростью"},
-      {Form.GroupBox3, "Полёт с ускорением и торможением"}};
-  for (const auto& [Group, Caption] : Groups) {
-    EXPECT_EQ(dynamic_cast<TMemGroupBox&>(*Group).Template.Caption, Cp(Caption));
-  }
-  for (TEdit* Edit : Inputs()) {
-    EXPECT_FALSE(TemplateOf(Edit).ReadOnly) << TemplateOf(Edit).Name;
-    EXPECT_FALSE(TemplateOf(Edit).Hint.empty()) << TemplateOf(Edit).Name;
-  }
-  // Read-only, but in the tab order, so a result can be selected and copied.
-  for (TEdit* Edit : Results()) {
-    EXPECT_TRUE(TemplateOf(Edit).ReadOnly) << TemplateOf(Edit).Name;
-    EXPECT_GE(TemplateOf(Edit).TabOrder, 0) << TemplateOf(Edit).Name;
-    EXPECT_FALSE(TemplateOf(Edit).Hint.empty()) << TemplateOf(Edit).Name;
-  }
-  // The "С" of "в долях С" is the Cyrillic Es, byte 209, not the Latin C.
-  for (TLabel* Label : {Form.Label2, Form.Label4}) {
-    const std::string& Caption = dynamic_cast<TMemLabel&>(*Label).Template.Caption;
-    EXPECT_EQ(static_cast<unsigned char>(Caption.back()), 209) << Caption;
-  }
-  EXPECT_EQ(dynamic_cast<TMemLabel&>(*Form.Label8).FocusControl, Form.Edit8);
+TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
+  EXPECT_EQ(Form.ClassName(), "TFlightForm");
+  const TFormTemplate& T = dynamic_cast<const TMemFormWindow&>(Form.Window()).Template;
+  EXPECT_EQ(T.Name, "FlightForm");
+  EXPECT_EQ(T.Caption, Cp("Кварелон — полёт"));
+  EXPECT_EQ(T.Left, 442);
+  EXPECT_EQ(T.Top, 149);
+  EXPECT_EQ(T.ClientWidth, 400);
+  EXPECT_EQ(T.ClientHeight, 499);
+  EXPECT_EQ(T.FontName, "MS Sans Serif");
+  EXPECT_EQ(T.FontHeight, 13);
+  EXPECT_EQ(T.PixelsPerInch, 120);
+  EXPECT_TRUE(T.ShowHint);
 }
 
-// Each group's fields in tab order: the inputs first, then the results row by row.
-TEST_F(FlightFormTest, FieldsSitOnTheirGroupsInTabOrder) {
-  const std::vector<std::pair<const TWinControl*, std::vector<TEdit*>>> Groups = {
-      {Form.GroupBox1, {Form.Edit1, Form.Edit2}},
-      {Form.GroupBox2, {Form.Edit3, Form.Edit4, Form.Edit5, Form.Edit6}},
-      {Form.GroupBox3,
-       {Form.Edit7, Form.Edit8, Form.Edit9, Form.Edit10, Form.Edit11, Form.Edit12}}};
-  for (const auto& [Group, Fields] : Groups) {
-    for (std::size_t I = 0; I < Fields.size(); ++I) {
-      EXPECT_EQ(TemplateOf(Fields[I]).TabOrder, static_cast<int>(I)) << TemplateOf(Fields[I]).Name;
-      const std::pair<const TControl*, const TWinControl*> Placement{Fields[I], Group};
-      EXPECT_NE(std::find(Widgets.Placements.begin(), Widgets.Placements.end(), Placement),
-                Widgets.Placements.end())
-          << TemplateOf(Fields[I]).Name;
-    }
+// Every control in the order the window made them, with all that its template holds: in
+// each group the inputs first in tab order, then the results, read-only but focusable.
+TEST_F(FlightFormTest, ControlsFollowTheDesignedTemplate) {
+  const std::string Factor =
+      Cp("Укажите коэффициент замедления времени, не меньше 1, например \"10\"");
+  const std::string FactorSpeed =
+      Cp("Скорость в долях С (скорости света), при которой коэффициент равен указанному");
+  const std::string Distance = Cp("Укажите расстояние в световых годах, например \"4,37\"");
+  const std::string Speed =
+      Cp("Укажите скорость полёта в долях С (скорости света), например \"0,9\"");
+  const std::string EarthTime = Cp("Время полёта по часам Земли, в годах");
+  const std::string ShipTime = Cp("Время полёта по часам корабля, в годах");
+  const std::string Acceleration =
+      Cp("Укажите ускорение корабля в g (1 g = 9,80665 м/с за секунду): разгон до середины пути, "
+         "затем такое же торможение");
+  const std::string TopSpeed =
+      Cp("Скорость в середине пути, где разгон сменяется торможением, в долях С (скорости света)");
+  const std::string TopFactor = Cp("Коэффициент замедления времени в середине пути");
+  const std::string SpeedCaption = Cp("Скорость, в долях С");
+  const std::string DistanceCaption = Cp("Расстояние, в св. годах");
+  const std::string EarthCaption = Cp("Время на Земле, в годах");
+  const std::string ShipCaption = Cp("Время на борту, в годах");
+  const std::vector<TControlRow> Expected = {
+      {"GroupBox1", "TGroupBox", "window", 16, 16, 361, 89, 0, Cp("Скорость по коэффициенту")},
+      {"Label1", "TLabel", "GroupBox1", 16, 24, 74, 16, -1, Cp("Коэффициент"), "", false, false,
+       "Edit1"},
+      {"Label2", "TLabel", "GroupBox1", 192, 24, 127, 16, -1, SpeedCaption, "", false, false,
+       "Edit2"},
+      {"Edit1", "TEdit", "GroupBox1", 16, 48, 153, 24, 0, "", Factor},
+      {"Edit2", "TEdit", "GroupBox1", 192, 48, 153, 24, 1, "", FactorSpeed, true},
+      {"GroupBox2", "TGroupBox", "window", 16, 121, 361, 145, 1,
+       Cp("Полёт с постоянной скоростью")},
+      {"Label3", "TLabel", "GroupBox2", 16, 24, 153, 16, -1, DistanceCaption, "", false, false,
+       "Edit3"},
+      {"Label4", "TLabel", "GroupBox2", 192, 24, 127, 16, -1, SpeedCaption, "", false, false,
+       "Edit4"},
+      {"Edit3", "TEdit", "GroupBox2", 16, 48, 153, 24, 0, "", Distance},
+      {"Edit4", "TEdit", "GroupBox2", 192, 48, 153, 24, 1, "", Speed},
+      {"Label5", "TLabel", "GroupBox2", 16, 80, 153, 16, -1, EarthCaption, "", false, false,
+       "Edit5"},
+      {"Label6", "TLabel", "GroupBox2", 192, 80, 153, 16, -1, ShipCaption, "", false, false,
+       "Edit6"},
+      {"Edit5", "TEdit", "GroupBox2", 16, 104, 153, 24, 2, "", EarthTime, true},
+      {"Edit6", "TEdit", "GroupBox2", 192, 104, 153, 24, 3, "", ShipTime, true},
+      {"GroupBox3", "TGroupBox", "window", 16, 282, 361, 201, 2,
+       Cp("Полёт с ускорением и торможением")},
+      {"Label7", "TLabel", "GroupBox3", 16, 24, 153, 16, -1, DistanceCaption, "", false, false,
+       "Edit7"},
+      {"Label8", "TLabel", "GroupBox3", 192, 24, 92, 16, -1, Cp("Ускорение, в g"), "", false, false,
+       "Edit8"},
+      {"Edit7", "TEdit", "GroupBox3", 16, 48, 153, 24, 0, "", Distance},
+      {"Edit8", "TEdit", "GroupBox3", 192, 48, 153, 24, 1, "", Acceleration},
+      {"Label9", "TLabel", "GroupBox3", 16, 80, 153, 16, -1, EarthCaption, "", false, false,
+       "Edit9"},
+      {"Label10", "TLabel", "GroupBox3", 192, 80, 153, 16, -1, ShipCaption, "", false, false,
+       "Edit10"},
+      {"Edit9", "TEdit", "GroupBox3", 16, 104, 153, 24, 2, "", EarthTime, true},
+      {"Edit10", "TEdit", "GroupBox3", 192, 104, 153, 24, 3, "", ShipTime, true},
+      {"Label11", "TLabel", "GroupBox3", 16, 136, 108, 16, -1, Cp("Пиковая скорость"), "", false,
+       false, "Edit11"},
+      {"Label12", "TLabel", "GroupBox3", 192, 136, 131, 16, -1, Cp("Пиковый коэффициент"), "",
+       false, false, "Edit12"},
+      {"Edit11", "TEdit", "GroupBox3", 16, 160, 153, 24, 4, "", TopSpeed, true},
+      {"Edit12", "TEdit", "GroupBox3", 192, 160, 153, 24, 5, "", TopFactor, true},
+  };
+  const std::vector<TControlRow> Made = MadeControls(Widgets, Form);
+  ASSERT_EQ(Made.size(), Expected.size());
+  for (size_t I = 0; I < Expected.size(); ++I) EXPECT_EQ(Made[I], Expected[I]) << "control " << I;
+  // The "С" of "в долях С" is the Cyrillic Es, byte 209, not the Latin C.
+  EXPECT_EQ(SpeedCaption.back(), '\xD1');
+  // The groups fit the window and the fields their group.
+  for (const TControlRow& Row : Made) {
+    const int Width = Row.Parent == "window" ? 400 : 361;
+    EXPECT_LE(Row.Left + Row.Width, Width) << Row;
   }
-  const std::vector<std::pair<TGroupBox*, int>> Order = {
-      {Form.GroupBox1, 0}, {Form.GroupBox2, 1}, {Form.GroupBox3, 2}};
-  for (const auto& [Group, TabOrder] : Order) {
-    EXPECT_EQ(dynamic_cast<TMemGroupBox&>(*Group).Template.TabOrder, TabOrder);
-    const std::pair<const TControl*, const TWinControl*> Placement{Group, &Form.Window()};
-    EXPECT_NE(std::find(Widgets.Placements.begin(), Widgets.Placements.end(), Placement),
-              Widgets.Placements.end());
-  }
+}
+
+// The form's fields name the controls of the same names.
+TEST_F(FlightFormTest, FieldsReachTheirControls) {
+  const std::vector<std::pair<std::string, const TControl*>> Fields = {
+      {"GroupBox1", Form.GroupBox1}, {"Edit1", Form.Edit1},     {"Label1", Form.Label1},
+      {"Edit2", Form.Edit2},         {"Label2", Form.Label2},   {"GroupBox2", Form.GroupBox2},
+      {"Edit3", Form.Edit3},         {"Label3", Form.Label3},   {"Edit4", Form.Edit4},
+      {"Label4", Form.Label4},       {"Edit5", Form.Edit5},     {"Label5", Form.Label5},
+      {"Edit6", Form.Edit6},         {"Label6", Form.Label6},   {"GroupBox3", Form.GroupBox3},
+      {"Edit7", Form.Edit7},         {"Label7", Form.Label7},   {"Edit8", Form.Edit8},
+      {"Label8", Form.Label8},       {"Edit9", Form.Edit9},     {"Label9", Form.Label9},
+      {"Edit10", Form.Edit10},       {"Label10", Form.Label10}, {"Edit11", Form.Edit11},
+      {"Label11", Form.Label11},     {"Edit12", Form.Edit12},   {"Label12", Form.Label12}};
+  for (const auto& [Name, Control] : Fields) EXPECT_EQ(NameOf(Control, Form), Name);
 }
 
 struct TGroupRow {
