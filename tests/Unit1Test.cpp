@@ -56,17 +56,17 @@ TEST_F(VexaFormTest, StartsEmptyWithBothButtonsDisabled) {
 
 TEST_F(VexaFormTest, WindowHasTheDesignedSettings) {
   EXPECT_EQ(Form.ClassName(), "TVexaForm");
-  const TFormTemplate& T = dynamic_cast<const TMemFormWindow&>(Form.Window()).Template;
-  EXPECT_EQ(T.Name, "VexaForm");
-  EXPECT_EQ(T.Caption, Cp("Кварелон"));
-  EXPECT_EQ(T.Left, 858);
-  EXPECT_EQ(T.Top, 149);
-  EXPECT_EQ(T.ClientWidth, 400);
-  EXPECT_EQ(T.ClientHeight, 359);
-  EXPECT_EQ(T.FontName, "MS Sans Serif");
-  EXPECT_EQ(T.FontHeight, 13);
-  EXPECT_EQ(T.PixelsPerInch, 120);
-  EXPECT_TRUE(T.ShowHint);
+  const TFormTemplate Designed{.Name = "VexaForm",
+                               .Caption = Cp("Кварелон"),
+                               .Left = 858,
+                               .Top = 149,
+                               .ClientWidth = 400,
+                               .ClientHeight = 359,
+                               .FontName = "MS Sans Serif",
+                               .FontHeight = 13,
+                               .PixelsPerInch = 120,
+                               .ShowHint = true};
+  EXPECT_EQ(dynamic_cast<const TMemFormWindow&>(Form.Window()).Template, Designed);
 }
 
 // Every control in the order the window made them, with all that its template holds.

@@ -61,17 +61,17 @@ TEST_F(FlightFormTest, OpensWithOneGAndEveryOtherFieldEmpty) {
 
 TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
   EXPECT_EQ(Form.ClassName(), "TFlightForm");
-  const TFormTemplate& T = dynamic_cast<const TMemFormWindow&>(Form.Window()).Template;
-  EXPECT_EQ(T.Name, "FlightForm");
-  EXPECT_EQ(T.Caption, Cp("Кварелон — полёт"));
-  EXPECT_EQ(T.Left, 442);
-  EXPECT_EQ(T.Top, 149);
-  EXPECT_EQ(T.ClientWidth, 400);
-  EXPECT_EQ(T.ClientHeight, 499);
-  EXPECT_EQ(T.FontName, "MS Sans Serif");
-  EXPECT_EQ(T.FontHeight, 13);
-  EXPECT_EQ(T.PixelsPerInch, 120);
-  EXPECT_TRUE(T.ShowHint);
+  const TFormTemplate Designed{.Name = "FlightForm",
+                               .Caption = Cp("Кварелон — полёт"),
+                               .Left = 442,
+                               .Top = 149,
+                               .ClientWidth = 400,
+                               .ClientHeight = 499,
+                               .FontName = "MS Sans Serif",
+                               .FontHeight = 13,
+                               .PixelsPerInch = 120,
+                               .ShowHint = true};
+  EXPECT_EQ(dynamic_cast<const TMemFormWindow&>(Form.Window()).Template, Designed);
 }
 
 // Every control in the order the window made them, with all that its template holds: in

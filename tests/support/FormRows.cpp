@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 std::string Escaped(const std::string& Text) {
@@ -25,6 +26,21 @@ std::ostream& operator<<(std::ostream& Out, const TControlRow& R) {
              << Escaped(R.Caption) << " hint " << Escaped(R.Hint)
              << (R.ReadOnly ? " read-only" : "") << (R.HandPoint ? " hand-point" : "")
              << " focus control '" << R.FocusControl << "'";
+}
+
+bool operator==(const TFormTemplate& A, const TFormTemplate& B) {
+  const auto Fields = [](const TFormTemplate& T) {
+    return std::tie(T.Name, T.Caption, T.Left, T.Top, T.ClientWidth, T.ClientHeight, T.FontName,
+                    T.FontHeight, T.PixelsPerInch, T.ShowHint);
+  };
+  return Fields(A) == Fields(B);
+}
+
+std::ostream& operator<<(std::ostream& Out, const TFormTemplate& T) {
+  return Out << T.Name << " " << Escaped(T.Caption) << " at " << T.Left << "," << T.Top
+             << " client " << T.ClientWidth << "x" << T.ClientHeight << " font " << T.FontName
+             << " " << T.FontHeight << " at " << T.PixelsPerInch << " dpi"
+             << (T.ShowHint ? " hints" : " no hints");
 }
 
 const TControlTemplate& TemplateOf(const TControl* Control) {

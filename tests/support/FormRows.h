@@ -27,6 +27,10 @@ struct TControlRow {
 // The row on one line; bytes outside ASCII as \xNN.
 std::ostream& operator<<(std::ostream& Out, const TControlRow& Row);
 
+// Form templates compare field by field and print on one line, as control rows do.
+bool operator==(const TFormTemplate& A, const TFormTemplate& B);
+std::ostream& operator<<(std::ostream& Out, const TFormTemplate& T);
+
 // The template an in-memory control was made from; throws std::logic_error for another.
 const TControlTemplate& TemplateOf(const TControl* Control);
 
