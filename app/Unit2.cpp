@@ -69,7 +69,7 @@ void ShowResults(std::initializer_list<const TEdit*> Inputs, std::initializer_li
       for (const TEdit* Input : Inputs) Numbers.push_back(StrToFloat(FixSep(Input->Text())));
       Values = Calc(Numbers);
     } catch (const EConvertError&) {
-      Values.reset();
+      // An input that is no number leaves no values: "-".
     }
   }
   for (std::size_t I = 0; TEdit * Result : Results) {
