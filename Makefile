@@ -80,3 +80,16 @@ DIGITS_COUNT ?= 1000000
 digits-crosscheck:
 	@tools/install-deps build windows
 	JOBS=$(JOBS) tools/digits-crosscheck $(DIGITS_COUNT)
+
+# The Debian package, built with dpkg-buildpackage from the installed tree, into dist/;
+# check-package builds it and holds it, its desktop entry and its metainfo to lintian,
+# desktop-file-validate and appstreamcli: any error or warning fails.
+.PHONY: deb check-package
+
+deb:
+	@tools/install-deps build deb
+	CMAKE_FLAGS="$(CMAKE_FLAGS)" JOBS=$(JOBS) tools/deb
+
+check-package:
+	@tools/install-deps build deb check-package
+	CMAKE_FLAGS="$(CMAKE_FLAGS)" JOBS=$(JOBS) tools/check-package

@@ -242,6 +242,26 @@ TEST_F(VexaFormTest, AddsAndSubtractsSpeedsRelativistically) {
   }
 }
 
+// What SumU itself writes, before Edit1's change handling cleans it: the number-to-text
+// form with its sign and, below 0.0001, its exponent.
+TEST_F(VexaFormTest, SumUWritesTheGeneralFormat) {
+  const SumRow Rows[] = {
+      {"0,3", "0,5", false, "-0,235294117647059", std::nullopt, 0},
+      {"0,00001", "0,00001", true, "1,9999999998E-5", std::nullopt, 0},
+      {"0,9", "0,9", true, "0,994475138121547", std::nullopt, 0},
+  };
+  for (const SumRow& Row : Rows) {
+    Form.Button4Click(nullptr);
+    Enter(Form.Edit3, Row.Speed3);
+    Enter(Form.Edit4, Row.Speed4);
+    Form.Edit1->OnChange = nullptr;
+    Form.SumU(Row.Plus);
+    EXPECT_EQ(Form.Edit1->Text(), Row.Edit1)
+        << Row.Speed3 << (Row.Plus ? " + " : " - ") << Row.Speed4;
+    Form.Edit1->OnChange = Form.Edit3->OnChange;
+  }
+}
+
 // Windows may start a program with the x87 unit rounding to 53 bits; the window's own steps
 // (x^2, 1 - x^2, the sums and quotients) must still round to 64.
 TEST_F(VexaFormTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <array>
@@ -178,6 +180,14 @@ TQtApplication::~TQtApplication() {
   // Both reach into Qt, which is about to go.
   SetBeepSound({});
   SetDecSepSource({});
+}
+
+void TQtApplication::SetIdentity(const char* DesktopId, const char* FallbackIcons) {
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopId));
+  QIcon Fallback;
+  const QDir Folder(QString::fromUtf8(FallbackIcons));
+  for (const QString& Name : Folder.entryList(QDir::Files)) Fallback.addFile(Folder.filePath(Name));
+  QApplication::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(DesktopId), Fallback));
 }
 
 void TQtApplication::OnEndSession(std::function<void()> Handler) {

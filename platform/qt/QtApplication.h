@@ -29,6 +29,12 @@ class TQtApplication {
 
   TWidgetSet& WidgetSet() { return FWidgetSet; }
 
+  // Names the program to the desktop: DesktopId is the id of its desktop entry (without
+  // ".desktop"), by which the desktop matches the windows to the entry, and the windows'
+  // icon is the icon theme's icon of that name, or else every image in the resource folder
+  // FallbackIcons (":/icons"), one per size.
+  void SetIdentity(const char* DesktopId, const char* FallbackIcons);
+
   // Handler runs on the GUI thread, from the event loop, when the session manager asks
   // the program to save its data (log-off, shut-down) and on SIGTERM, SIGHUP or SIGINT.
   void OnEndSession(std::function<void()> Handler);
