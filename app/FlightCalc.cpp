@@ -5,9 +5,10 @@
 
 #include "platform/ExtendedMath.h"
 
-const Extended GravityInLightYears = 9.80665L * 31557600 / 299792458;
-
 namespace {
+// 1 g in light years per year²: 9.80665 m/s² times a Julian year of seconds, over c.
+constexpr Extended GravityInLightYears = 9.80665L * 31557600 / 299792458;
+
 bool IsPositive(Extended V) {
   return V > 0 && std::isfinite(V);
 }

@@ -5,6 +5,9 @@
 // after it. Everything is 80-bit extended; no result loses its digits to cancellation
 // near its limits (a factor just above 1, a speed near 1, a tiny or a huge distance).
 //
+// Distances are light years, times Julian years (365.25 days of 86,400 s), speeds
+// fractions of c = 299,792,458 m/s and accelerations g = 9.80665 m/s².
+//
 // A routine gives no value (std::nullopt) for an input out of its range or not a
 // finite number, and for a result too large for Extended: so a value is always finite
 // and never a negative time.
@@ -12,9 +15,6 @@
 #include <optional>
 
 #include "platform/SysUtils.h"
-
-// 1 g (9.80665 m/s²) in light years per year²: 9.80665 · 31557600 / 299792458.
-extern const Extended GravityInLightYears;
 
 struct TSteadyFlight {
   Extended EarthTime;  // years on Earth's clocks
