@@ -44,6 +44,11 @@ TControlTemplate HandPoint(TControlTemplate T) {
   return T;
 }
 
+TControlTemplate Described(TControlTemplate T, const char* Utf8Description) {
+  T.Description = Cp1251FromUtf8(Utf8Description);
+  return T;
+}
+
 TControlTemplate ReadOnly(TControlTemplate T) {
   T.ReadOnly = true;
   return T;

@@ -16,4 +16,6 @@ TControlTemplate At(const char* Name, int Left, int Top, int Width, int Height, 
 TControlTemplate Captioned(TControlTemplate T, const char* Utf8Caption);
 TControlTemplate Hinted(TControlTemplate T, const char* Utf8Hint);
 TControlTemplate HandPoint(TControlTemplate T);
+// What the control does, for assistive technology, on a control without a hint.
+TControlTemplate Described(TControlTemplate T, const char* Utf8Description);
 TControlTemplate ReadOnly(TControlTemplate T);

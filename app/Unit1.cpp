@@ -16,7 +16,7 @@ const std::string AboutInfo = Cp1251FromUtf8(
     "сжатия расстояний для субсветовых скоростей. И так же помогает посчитать сумму или "
     "разность двух субсветовых скоростей (результат выводится в левом верхнем поле).");
 const std::string AboutSpeeds = Cp1251FromUtf8(
-    "Скорости должны указываться в виде дробного числа больше нуля но меньше 1, например "
+    "Скорости должны указываться в виде дробного числа больше нуля, но меньше 1, например "
     "\"0,75\", \"0,3\".");
 const std::string SiteAddress = KVARELON_SITE_ADDRESS;
 const std::string AboutSite = Cp1251FromUtf8("Сайт программы: ") + SiteAddress + ".";
@@ -24,7 +24,7 @@ const std::string AboutSite = Cp1251FromUtf8("Сайт программы: ") + 
 namespace {
 // The "С" of the captions and of Edit1's hint is the Cyrillic Es.
 constexpr const char* Edit1Hint =
-    "Укажите в этом поле желаемую скрость в долях С (скорости света), например \"0,9\"";
+    "Укажите в этом поле желаемую скорость в долях С (скорости света), например \"0,9\"";
 constexpr const char* Edit2Hint =
     "Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
     "скорости";
@@ -114,12 +114,17 @@ TVexaForm::TVexaForm(TWidgetSet& WidgetSet)
       W.NewLabel(*GroupBox2, Captioned(At("Label4", 192, 24, 137, 16), "Скорость 2, в долях С")));
   Edit3 = Own(W.NewEdit(*GroupBox2, At("Edit3", 16, 48, 153, 24, 0)));
   Edit4 = Own(W.NewEdit(*GroupBox2, At("Edit4", 192, 48, 153, 24, 1)));
-  Button1 = Own(
-      W.NewButton(*GroupBox2, HandPoint(Captioned(At("Button1", 104, 88, 75, 25, 2), "Сложить"))));
-  Button2 = Own(
-      W.NewButton(*GroupBox2, HandPoint(Captioned(At("Button2", 184, 88, 75, 25, 3), "Вычесть"))));
+  Button1 = Own(W.NewButton(
+      *GroupBox2,
+      Described(HandPoint(Captioned(At("Button1", 104, 88, 75, 25, 2), "Сложить")),
+                "Записывает в левое верхнее поле релятивистскую сумму скоростей 1 и 2")));
+  Button2 = Own(W.NewButton(
+      *GroupBox2,
+      Described(HandPoint(Captioned(At("Button2", 184, 88, 75, 25, 3), "Вычесть")),
+                "Записывает в левое верхнее поле релятивистскую разность скоростей 1 и 2")));
   Button3 = Own(W.NewButton(
-      Window(), HandPoint(Captioned(At("Button3", 248, 304, 129, 33, 2), "О программе"))));
+      Window(), Described(HandPoint(Captioned(At("Button3", 248, 304, 129, 33, 2), "О программе")),
+                          "Показывает, что считает программа и как вводить скорости")));
   Button4 =
       Own(W.NewButton(Window(), Hinted(Captioned(At("Button4", 16, 312, 81, 25, 3), "Очистить"),
                                        "Очищает все поля")));

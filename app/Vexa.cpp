@@ -13,7 +13,7 @@ int Vexa(const char* ProgramName) {
     return 1;
   }
   TQtApplication Application(ProgramName);
-  Application.SetIdentity(KVARELON_APP_ID, ":/icons");
+  Application.SetIdentity(KVARELON_APP_ID, ":/window-icon");
   TVexaForm Form(Application.WidgetSet());
   // VexaForm names the window exactly while it exists, however Run ends.
   const struct TMainWindow {

@@ -52,7 +52,9 @@ QString Describe(const QWidget& Widget) {
 void PrintDescription(const QWidget& Window) {
   QString Lines = Describe(Window) + '\n';
   for (const QWidget* Child : Window.findChildren<QWidget*>()) Lines += Describe(*Child) + '\n';
-  const QWidget* Focus = QApplication::focusWidget();
+  // The window's own focus widget, the one that has the focus or takes it when the window
+  // is activated: on X11 the activation may arrive before or after the first frame.
+  const QWidget* Focus = Window.focusWidget();
   Lines += "focus " + (Focus ? Focus->objectName() : QStringLiteral("none")) + '\n';
   std::fputs(Lines.toUtf8().constData(), stdout);
 }

@@ -44,6 +44,8 @@ struct TControlTemplate {
   std::string Hint;  // shown as a tooltip; empty for none
   bool ReadOnly = false;
   bool HandPointCursor = false;
+  // What the control does, told by assistive technology where it has no hint.
+  std::string Description;
 };
 
 struct TFormTemplate {

@@ -13,8 +13,10 @@ using Limits = std::numeric_limits<Extended>;
 constexpr TDoubleExtended Ln2{0x1.62e42fefa39ef358p-1L, -0x1.b0e2633fe0684a86p-67L};
 
 // 1/(2n + 1) for n = 0, 1, ...: ln M = 2 (S + S^3/3 + S^5/5 + ...) with S = (M - 1)/(M + 1).
-// For M within a factor of sqrt 2 of 1, |S| < 0.172, and 25 terms leave out less than 2^-127.
-constexpr std::size_t LnTerms = 25;
+// For M within a factor of sqrt 2 of 1, |S| < 0.172: 20 terms leave out less than 2^-104, and
+// the terms from the 5th on (below 2^-28) lose less than 2^-89 when summed in Extended.
+constexpr std::size_t LnTerms = 20;
+constexpr std::size_t LnHead = 5;
 constexpr std::array<TDoubleExtended, LnTerms> OddReciprocals = [] {
   std::array<TDoubleExtended, LnTerms> Table{};
   for (std::size_t N = 0; N < LnTerms; ++N) {
@@ -24,8 +26,10 @@ constexpr std::array<TDoubleExtended, LnTerms> OddReciprocals = [] {
 }();
 
 // 1/n! for n = 0, 1, ...: the series of e^R for |R| <= ln 2 / 2 + a little, whose terms
-// past the 27th are below 2^-125.
-constexpr std::size_t ExpTerms = 27;
+// from the 24th on are below 2^-112; those from the 9th on (below 2^-31) lose less than 2^-93
+// when summed in Extended.
+constexpr std::size_t ExpTerms = 24;
+constexpr std::size_t ExpHead = 9;
 constexpr std::array<TDoubleExtended, ExpTerms> FactorialReciprocals = [] {
   std::array<TDoubleExtended, ExpTerms> Table{};
   Table[0] = TDoubleExtended{1};
@@ -35,12 +39,16 @@ constexpr std::array<TDoubleExtended, ExpTerms> FactorialReciprocals = [] {
   return Table;
 }();
 
-// The polynomial with these coefficients at X, by Horner's rule.
-template <std::size_t Count>
+// The polynomial with these coefficients at X, by Horner's rule. The terms from the Head-th
+// on are small enough that Extended carries them well enough; the rest is summed in double
+// extended.
+template <std::size_t Head, std::size_t Count>
 TDoubleExtended Polynomial(const std::array<TDoubleExtended, Count>& Coefficients,
                            TDoubleExtended X) {
-  TDoubleExtended Sum = Coefficients[Count - 1];
-  for (std::size_t N = Count - 1; N-- > 0;) Sum = Sum * X + Coefficients[N];
+  Extended Tail = Coefficients[Count - 1].Hi;
+  for (std::size_t N = Count - 1; N-- > Head;) Tail = Tail * X.Hi + Coefficients[N].Hi;
+  TDoubleExtended Sum{Tail};
+  for (std::size_t N = Head; N-- > 0;) Sum = Sum * X + Coefficients[N];
   return Sum;
 }
 
@@ -72,7 +80,7 @@ Extended Ln(Extended X) {
   }
   // M - 1 is exact, as M lies within a factor of 2 of 1.
   const TDoubleExtended S = TDoubleExtended{M - 1} / DoubleExtendedDetail::TwoSum(M, 1);
-  const TDoubleExtended LnM = TDoubleExtended{2} * S * Polynomial(OddReciprocals, S * S);
+  const TDoubleExtended LnM = TDoubleExtended{2} * S * Polynomial<LnHead>(OddReciprocals, S * S);
   return (TDoubleExtended{static_cast<Extended>(Exponent)} * Ln2 + LnM).Hi;
 }
 
@@ -84,5 +92,5 @@ Extended Exp(Extended X) {
   // e^X = 2^K e^R and scaling by 2^K is exact.
   const Extended K = std::nearbyint(X / Ln2.Hi);
   const TDoubleExtended R = TDoubleExtended{X} - TDoubleExtended{K} * Ln2;
-  return std::ldexp(Polynomial(FactorialReciprocals, R).Hi, static_cast<int>(K));
+  return std::ldexp(Polynomial<ExpHead>(FactorialReciprocals, R).Hi, static_cast<int>(K));
 }

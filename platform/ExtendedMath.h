@@ -18,9 +18,9 @@ struct TDoubleExtended {
 // relative to the exact power.
 TDoubleExtended WidePower(TDoubleExtended Base, unsigned N);
 
-// The natural logarithm of X, rounded to Extended: within 2^-110 of the exact value relative
-// to it before that rounding, so it is the correctly rounded one but in very rare cases.
-// 0 gives -INF, +INF gives +INF, a negative X or NaN gives NaN.
+// The natural logarithm of X, rounded to Extended from within about 2^-88 of the exact value
+// (relative), so it is the correctly rounded one but in very rare cases. 0 gives -INF, +INF
+// gives +INF, a negative X or NaN gives NaN.
 Extended Ln(Extended X);
 
 // e^X rounded to Extended, as exact as Ln. Above about 11356.52 it gives +INF, below about

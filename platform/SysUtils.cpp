@@ -177,16 +177,14 @@ class TBigDecimal {
     for (; Value != 0; Value /= Base) FLimbs.push_back(static_cast<uint32_t>(Value % Base));
   }
 
-  // Multiplies by Factor^Count, Factor at most 2^32.
+  // Multiplies by Factor^Count, Factor from 2 to 2^32: as many factors at a time as keep a
+  // limb times the step below 2^64.
   void MultiplyByPower(uint64_t Factor, long long Count) {
-    for (; Count > 0; --Count) {
-      uint64_t Carry = 0;
-      for (uint32_t& Limb : FLimbs) {
-        Carry += Limb * Factor;
-        Limb = static_cast<uint32_t>(Carry % Base);
-        Carry /= Base;
-      }
-      for (; Carry != 0; Carry /= Base) FLimbs.push_back(static_cast<uint32_t>(Carry % Base));
+    constexpr uint64_t MostStep = uint64_t{1} << 32;
+    while (Count > 0) {
+      uint64_t Step = 1;
+      for (; Count > 0 && Step * Factor <= MostStep; --Count) Step *= Factor;
+      MultiplyBy(Step);
     }
   }
 
@@ -201,6 +199,17 @@ class TBigDecimal {
 
  private:
   static constexpr uint64_t Base = 1'000'000'000;
+
+  void MultiplyBy(uint64_t Factor) {
+    uint64_t Carry = 0;
+    for (uint32_t& Limb : FLimbs) {
+      Carry += Limb * Factor;
+      Limb = static_cast<uint32_t>(Carry % Base);
+      Carry /= Base;
+    }
+    for (; Carry != 0; Carry /= Base) FLimbs.push_back(static_cast<uint32_t>(Carry % Base));
+  }
+
   std::vector<uint32_t> FLimbs;
 };
 
@@ -212,28 +221,26 @@ TDecimal ExactDecimal(Extended Magnitude) {
   const Extended Fraction = std::frexp(Magnitude, &FractionExp);  // in [0.5, 1)
   TBigDecimal Whole(static_cast<uint64_t>(std::ldexp(Fraction, 64)));
   const long long BinaryExp = FractionExp - 64LL;
-  // Powers taken a step at a time that keeps a limb times the step below 2^64.
-  constexpr uint64_t TwoStep = uint64_t{1} << 29;
-  constexpr uint64_t FiveStep = 1'220'703'125;  // 5^13
-  const long long Steps = (BinaryExp >= 0 ? BinaryExp : -BinaryExp);
-  const uint64_t Step = BinaryExp >= 0 ? TwoStep : FiveStep;
-  const long long PerStep = BinaryExp >= 0 ? 29 : 13;
-  Whole.MultiplyByPower(Step, Steps / PerStep);
-  Whole.MultiplyByPower(BinaryExp >= 0 ? 2 : 5, Steps % PerStep);
+  if (BinaryExp >= 0) {
+    Whole.MultiplyByPower(2, BinaryExp);
+  } else {
+    Whole.MultiplyByPower(5, -BinaryExp);
+  }
   TDecimal Result{Whole.Digits(), 0};
   Result.Exponent = static_cast<int>(Result.Digits.size() + std::min(BinaryExp, 0LL));
   Result.Digits.erase(Result.Digits.find_last_not_of('0') + 1);
   return Result;
 }
 
-// D cut to Kept digits, rounding to nearest by the digits cut off; a tie (only a 5 cut off,
-// or a 5 with TieUp) rounds to an even last digit, or up with TieUp. Trailing zeros go.
-void RoundDigits(TDecimal& D, std::string::size_type Kept, bool TieUp) {
+// D cut to Kept digits and rounded by what is cut off: to nearest, a tie (a 5 and nothing
+// after it) to an even last digit; or, HalfUp, by the first digit cut off alone, 5 or more
+// rounding up. Trailing zeros go.
+void RoundDigits(TDecimal& D, std::string::size_type Kept, bool HalfUp) {
   if (D.Digits.size() <= Kept) return;
   const char Next = D.Digits[Kept];
   const bool MoreBelow = D.Digits.find_first_not_of('0', Kept + 1) != std::string::npos;
   const bool OddLast = (D.Digits[Kept - 1] - '0') % 2 == 1;
-  const bool Up = Next > '5' || (Next == '5' && (TieUp || MoreBelow || OddLast));
+  const bool Up = Next > '5' || (Next == '5' && (HalfUp || MoreBelow || OddLast));
   D.Digits.resize(Kept);
   if (Up) {
     auto Pos = Kept;
@@ -319,7 +326,7 @@ void SetX87ControlWord(uint16_t Word) {
   __asm__ volatile("fldcw %0" : : "m"(Word));
 }
 
-TFloatEnvironment::TFloatEnvironment() : FSavedControl(X87ControlWord()) {
+TFloatEnvironment::TFloatEnvironment() {
   std::feholdexcept(&FSaved);
   std::fesetround(FE_TONEAREST);
   constexpr uint16_t PrecisionBits = 0x0300;  // 64-bit significand
@@ -327,7 +334,6 @@ TFloatEnvironment::TFloatEnvironment() : FSavedControl(X87ControlWord()) {
 }
 
 TFloatEnvironment::~TFloatEnvironment() {
+  // The saved environment holds the whole x87 control word, precision bits included.
   std::fesetenv(&FSaved);
-  // Not every C library's fesetenv restores the precision bits.
-  SetX87ControlWord(FSavedControl);
 }

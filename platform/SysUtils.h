@@ -73,5 +73,4 @@ class TFloatEnvironment {
 
  private:
   std::fenv_t FSaved;
-  uint16_t FSavedControl;
 };

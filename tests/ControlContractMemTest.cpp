@@ -25,4 +25,4 @@ std::unique_ptr<TContractDriver> NewMemDriver() {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(InMemory, ControlContract,
-                         testing::Values(TContractSubject{NewMemDriver}));
+                         testing::Values(TContractSubject{"in memory", NewMemDriver}));

@@ -52,7 +52,7 @@ std::unique_ptr<TContractDriver> NewQtDriver() {
 }
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Qt, ControlContract, testing::Values(TContractSubject{NewQtDriver}));
+INSTANTIATE_TEST_SUITE_P(Qt, ControlContract, testing::Values(TContractSubject{"Qt", NewQtDriver}));
 
 int main(int argc, char** argv) {
   TQtApplication App("ControlContractQtTest");

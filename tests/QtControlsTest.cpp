@@ -68,16 +68,27 @@ TFormTemplate FormRow(bool ShowHint) {
 
 // Made in this order, so that the tab order (Button, Combo, Edit, ReadOnlyEdit) is not
 // the order of creation. Name, left, top, width, height, tab order, caption, hint,
-// read-only, hand-point cursor.
-const TControlTemplate GroupRow{"Group", 16, 16, 361, 240, 1, Cp("Группа полей"), "", false, false};
-const TControlTemplate LabelRow{"Label", 16,    24,   127, 16, -1, Cp("Скорость, в долях С"),
-                                "",      false, false};
-const TControlTemplate EditRow{"Edit", 16,   48, 153, 24, 1, "", Cp("Укажите скорость"),
-                               false,  false};
-const TControlTemplate ComboRow{"Combo", 192, 48, 153, 24, 0, "", "", false, false};
-const TControlTemplate ReadOnlyRow{"ReadOnlyEdit", 16, 96, 153, 24, 2, "", "", true, false};
-const TControlTemplate ButtonRow{
-    "Button", 248, 304, 129, 33, 0, Cp("О программе"), Cp("Показывает справку"), false, true};
+// read-only, hand-point cursor, description.
+const TControlTemplate GroupRow{"Group", 16,    16,    361, 240, 1, Cp("Группа полей"),
+                                "",      false, false, ""};
+const TControlTemplate LabelRow{"Label", 16,    24,    127, 16, -1, Cp("Скорость, в долях С"),
+                                "",      false, false, ""};
+const TControlTemplate EditRow{"Edit", 16,    48, 153, 24, 1, "", Cp("Укажите скорость"),
+                               false,  false, ""};
+const TControlTemplate ComboRow{
+    "Combo", 192, 48, 153, 24, 0, "", "", false, false, Cp("Выбор скорости")};
+const TControlTemplate ReadOnlyRow{"ReadOnlyEdit", 16, 96, 153, 24, 2, "", "", true, false, ""};
+const TControlTemplate ButtonRow{"Button",
+                                 248,
+                                 304,
+                                 129,
+                                 33,
+                                 0,
+                                 Cp("О программе"),
+                                 Cp("Показывает справку"),
+                                 false,
+                                 true,
+                                 Cp("Не показывается")};
 
 class TTestForm : public TForm {
  public:
@@ -137,6 +148,19 @@ QStringList MenuEntries(const QMenu& Menu) {
     }
   }
   return Entries;
+}
+
+// The entries of the context menu, in the language the system asks for: these tests run
+// in Russian and once more in English, and Qt's translation must be loaded for Russian.
+enum class TMenuEntry { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
+QString Caption(TMenuEntry Entry) {
+  static const char* const English[] = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                        "&Paste", "Delete", "Select All"};
+  static const char* const Russian[] = {"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                        "&Копировать",        "В&ставить",           "Удалить",
+                                        "Выделить всё"};
+  const bool InRussian = QLocale::system().language() == QLocale::Russian;
+  return QString::fromUtf8((InRussian ? Russian : English)[static_cast<int>(Entry)]);
 }
 
 // Opens the context menu of Line at the end of its text.
@@ -245,6 +269,9 @@ class TQtControlsTest : public QObject {
   void labelSizesItselfAndNamesItsFocusControl();
   void tabOrderFollowsTabOrderWithinParents();
   void equalTabOrdersKeepTheOrderOfCreation();
+  void controlsHaveAccessibleNamesAndDescriptions();
+  void placedWholeMovesAWindowJustEnough_data();
+  void placedWholeMovesAWindowJustEnough();
   void templateScaleIsTheScreensDensityOverTheTemplates();
   void buttonClickRaisesOnClickUnlessDisabled();
   void enabledIsTheControlsOwnFlag();
@@ -802,8 +829,9 @@ void TQtControlsTest::Deliver(int Route, int Kind, const QString& Units) {
       QApplication::sendEvent(Target, &Event);
       auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       QVERIFY(Menu);
-      // Paste picked by its accelerator key, as the user may.
-      QTest::keyClick(Menu, Qt::Key_P);
+      // Paste picked by its accelerator key, as the user may: "P" in English, "С" in Russian.
+      const QString Paste = Caption(TMenuEntry::Paste);
+      TypeChars(Menu, Paste.at(Paste.indexOf('&') + 1).toLower());
       QVERIFY(!Menu->isVisible());
       break;
     }
@@ -1078,8 +1106,11 @@ void TQtControlsTest::readOnlyBoxTakesNoPasteAndNoDrop() {
   QApplication::sendEvent(ReadOnly, &Click);
   auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(Menu);
-  QCOMPARE(MenuEntries(*Menu), QStringList({"-&Undo", "-&Redo", "", "-Cu&t", "-&Copy", "-&Paste",
-                                            "-Delete", "", "-Select All"}));
+  QCOMPARE(MenuEntries(*Menu),
+           QStringList({"-" + Caption(TMenuEntry::Undo), "-" + Caption(TMenuEntry::Redo), "",
+                        "-" + Caption(TMenuEntry::Cut), "-" + Caption(TMenuEntry::Copy),
+                        "-" + Caption(TMenuEntry::Paste), "-" + Caption(TMenuEntry::Delete), "",
+                        "-" + Caption(TMenuEntry::SelectAll)}));
   Menu->close();
   QCOMPARE(ReadOnly->text(), QString());
   QCOMPARE(Changes, QByteArrayList{});
@@ -1106,8 +1137,11 @@ void TQtControlsTest::contextMenuEntriesActOnTheBox() {
   QGuiApplication::clipboard()->setText("7");
   QMenu* Menu = OpenContextMenu(Line(box));
   QVERIFY(Menu);
-  QCOMPARE(MenuEntries(*Menu), QStringList({"+&Undo", "-&Redo", "", "+Cu&t", "+&Copy", "+&Paste",
-                                            "+Delete", "", "+Select All"}));
+  QCOMPARE(MenuEntries(*Menu),
+           QStringList({"+" + Caption(TMenuEntry::Undo), "-" + Caption(TMenuEntry::Redo), "",
+                        "+" + Caption(TMenuEntry::Cut), "+" + Caption(TMenuEntry::Copy),
+                        "+" + Caption(TMenuEntry::Paste), "+" + Caption(TMenuEntry::Delete), "",
+                        "+" + Caption(TMenuEntry::SelectAll)}));
   Changes.clear();
   Menu->actions().at(entry)->trigger();
   Menu->close();
@@ -1117,7 +1151,8 @@ void TQtControlsTest::contextMenuEntriesActOnTheBox() {
   Menu = OpenContextMenu(Line(box));
   QVERIFY(Menu);
   QCOMPARE(MenuEntries(*Menu).mid(0, 2),
-           QStringList({entry == 0 ? "-&Undo" : "+&Undo", entry == 0 ? "+&Redo" : "-&Redo"}));
+           QStringList({(entry == 0 ? "-" : "+") + Caption(TMenuEntry::Undo),
+                        (entry == 0 ? "+" : "-") + Caption(TMenuEntry::Redo)}));
   Menu->close();
 }
 
@@ -1284,6 +1319,48 @@ void TQtControlsTest::equalTabOrdersKeepTheOrderOfCreation() {
   Edits.clear();
 }
 
+void TQtControlsTest::controlsHaveAccessibleNamesAndDescriptions() {
+  const struct {
+    const TObject& Control;
+    const char* Name;
+    const char* Description;
+  } Rows[] = {
+      // An edit box is named after its label; a hint describes, else the description.
+      {*Form->Edit, "Скорость, в долях С", "Укажите скорость"},
+      {*Form->Combo, "", "Выбор скорости"},
+      {*Form->Button, "О программе", "Показывает справку"},
+      {*Form->Group, "Группа полей", ""},
+      {*Form->Label, "Скорость, в долях С", ""},
+  };
+  for (const auto& Row : Rows) {
+    QWidget* Control = QtWidget(Row.Control);
+    QCOMPARE(Control->accessibleName(), QString::fromUtf8(Row.Name));
+    QCOMPARE(Control->accessibleDescription(), QString::fromUtf8(Row.Description));
+  }
+}
+
+void TQtControlsTest::placedWholeMovesAWindowJustEnough_data() {
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QPoint>("placed");
+  const QRect Screen(0, 0, 1366, 728);  // 1366 x 768 less a panel of 40 at the bottom
+  QTest::newRow("fits: stays") << QRect(686, 119, 320, 287) << Screen << QPoint(686, 119);
+  QTest::newRow("past the right") << QRect(1030, 179, 480, 431) << Screen << QPoint(886, 179);
+  QTest::newRow("past the bottom") << QRect(100, 500, 320, 287) << Screen << QPoint(100, 441);
+  QTest::newRow("past both") << QRect(1300, 700, 320, 287) << Screen << QPoint(1046, 441);
+  QTest::newRow("left of the screen") << QRect(-50, -20, 320, 287) << Screen << QPoint(0, 0);
+  QTest::newRow("larger than the screen") << QRect(10, 10, 1400, 800) << Screen << QPoint(0, 0);
+  QTest::newRow("a second screen")
+      << QRect(1900, 100, 320, 287) << QRect(1366, 0, 800, 600) << QPoint(1846, 100);
+}
+
+void TQtControlsTest::placedWholeMovesAWindowJustEnough() {
+  QFETCH(QRect, frame);
+  QFETCH(QRect, available);
+  QFETCH(QPoint, placed);
+  QCOMPARE(PlacedWhole(frame, available), placed);
+}
+
 void TQtControlsTest::templateScaleIsTheScreensDensityOverTheTemplates() {
   const QScreen* Screen = QGuiApplication::primaryScreen();
   QCOMPARE(Screen->logicalDotsPerInch(), OffscreenDpi);
@@ -1310,11 +1387,19 @@ void TQtControlsTest::buttonClickRaisesOnClickUnlessDisabled() {
   // Enter in an edit box clicks nothing.
   QTest::keyClick(Widget(*Form->Edit), Qt::Key_Return);
   QCOMPARE(Clicks.size(), std::size_t(1));
+  // Enter, keypad Enter and Space on the focused button click it; Ctrl+Enter does not.
+  Button->setFocus();
+  QTest::keyClick(Button, Qt::Key_Return);
+  QTest::keyClick(Button, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(Button, Qt::Key_Space);
+  QTest::keyClick(Button, Qt::Key_Return, Qt::ControlModifier);
+  QCOMPARE(Clicks.size(), std::size_t(4));
   Form->Button->SetEnabled(false);
   QVERIFY(!Form->Button->Enabled());
   QTest::mouseClick(Button, Qt::LeftButton);
+  QTest::keyClick(Button, Qt::Key_Return);
   Form->Button->Click();
-  QCOMPARE(Clicks.size(), std::size_t(1));
+  QCOMPARE(Clicks.size(), std::size_t(4));
 }
 
 void TQtControlsTest::enabledIsTheControlsOwnFlag() {

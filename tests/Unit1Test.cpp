@@ -72,7 +72,7 @@ TEST_F(VexaFormTest, WindowHasTheDesignedSettings) {
 // Every control in the order the window made them, with all that its template holds.
 TEST_F(VexaFormTest, ControlsFollowTheDesignedTemplate) {
   const char* H1 =
-      "Укажите в этом поле желаемую скрость в долях С (скорости света), например \"0,9\"";
+      "Укажите в этом поле желаемую скорость в долях С (скорости света), например \"0,9\"";
   const char* H2 =
       "Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
       "скорости";
@@ -348,7 +348,7 @@ TEST_F(VexaFormTest, AboutShowsThreeParagraphsJoinedByLineFeedCarriageReturn) {
          "сжатия расстояний для субсветовых скоростей. И так же помогает посчитать сумму или "
          "разность двух субсветовых скоростей (результат выводится в левом верхнем поле).") +
       "\n\r\n\r" +
-      Cp("Скорости должны указываться в виде дробного числа больше нуля но меньше 1, например "
+      Cp("Скорости должны указываться в виде дробного числа больше нуля, но меньше 1, например "
          "\"0,75\", \"0,3\".") +
       "\n\r\n\r" + Cp("Сайт программы: ") + SiteAddress + ".";
   EXPECT_EQ(Widgets.Informations[0], Expected);

@@ -10,8 +10,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "WindowTestSupport.h"
@@ -46,6 +49,23 @@ QProcessEnvironment ProgramEnvironment() {
 
 class VexaFormGuiTest : public TWindowTest {
   Q_OBJECT
+
+  // Reads the About box that is about to open into Shown (its title and its button's
+  // caption too, where asked) and presses its button.
+  void AnswerAbout(QString& Shown, QString* Title = nullptr, QString* Button = nullptr) {
+    auto* Poll = new QTimer(this);
+    connect(Poll, &QTimer::timeout, this, [=, &Shown] {
+      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!Box) return;
+      Poll->stop();
+      Poll->deleteLater();
+      Shown = Box->text();
+      if (Title) *Title = Box->windowTitle();
+      if (Button) *Button = Box->button(QMessageBox::Ok)->text();
+      Box->button(QMessageBox::Ok)->click();
+    });
+    Poll->start(10);
+  }
 
  private Q_SLOTS:
   void initTestCase() { SetDecSepOverride(','); }
@@ -202,18 +222,95 @@ class VexaFormGuiTest : public TWindowTest {
     QCOMPARE(BeepCount(), Beeps);
   }
 
+  // Enter on a focused button clicks it, as Space does; in a speed field it clicks nothing.
+  void enterOnAFocusedButtonClicksIt() {
+    TypeInto(Form->Edit3, "0,5");
+    TypeInto(Form->Edit4, "0,5");
+    Press(Form->Edit4, Qt::Key_Return);
+    QCOMPARE(Text(Form->Edit1), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Push(Form->Button1));
+    QTest::keyClick(Push(Form->Button1), Qt::Key_Return);
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,8"));
+    QTest::keyClick(Push(Form->Button2), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Text(Form->Edit1), QStringLiteral("0"));
+    QString Shown;
+    AnswerAbout(Shown);
+    QTest::keyClick(Push(Form->Button3), Qt::Key_Return);
+    QVERIFY(Shown.startsWith(QStringLiteral("Эта программа")));
+    QTest::keyClick(Push(Form->Button4), Qt::Key_Return);
+    for (TEdit* Edit : {Form->Edit1, Form->Edit3, Form->Edit4}) QCOMPARE(Text(Edit), QString());
+  }
+
+  // Assistive technology finds every control by name: an edit box by its label's caption,
+  // the others by their own; a hint, or else a short description, tells what it does.
+  void everyControlHasAnAccessibleName() {
+    const struct {
+      TControl* Control;
+      const char* Name;
+      const char* Description;
+    } Rows[] = {
+        {Form->Edit1, "Скорость, в долях С",
+         "Укажите в этом поле желаемую скорость в долях С (скорости света), например \"0,9\""},
+        {Form->Edit2, "Релятивизм",
+         "Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
+         "скорости"},
+        {Form->Edit3, "Скорость 1, в долях С", ""},
+        {Form->Edit4, "Скорость 2, в долях С", ""},
+        {Form->Button1, "Сложить",
+         "Записывает в левое верхнее поле релятивистскую сумму скоростей 1 и 2"},
+        {Form->Button2, "Вычесть",
+         "Записывает в левое верхнее поле релятивистскую разность скоростей 1 и 2"},
+        {Form->Button3, "О программе", "Показывает, что считает программа и как вводить скорости"},
+        {Form->Button4, "Очистить", "Очищает все поля"},
+        {Form->GroupBox1, "Определение релятивизма субсветовой скорости", ""},
+        {Form->GroupBox2, "Сложение-вычитание субсветовых скоростей", ""},
+    };
+    for (const auto& Row : Rows) {
+      const QWidget* Widget = QtWidget(*Row.Control);
+      QCOMPARE(Widget->accessibleName(), QString::fromUtf8(Row.Name));
+      QCOMPARE(Widget->accessibleDescription(), QString::fromUtf8(Row.Description));
+    }
+  }
+
+  // The window opens whole on the screen: at its designed position, scaled, where that
+  // fits, else moved just enough. Run on screens of several sizes and scales (see the
+  // test's entries in CMakeLists.txt); the rows give the expected place on each.
+  void opensWholeOnTheScreen() {
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    const QRect Available = Screen->availableGeometry();
+    // The designed place, 858, 149 at 120 pixels per inch, is 686, 119 at Qt's 96.
+    const struct {
+      QSize Screen;  // in Qt's device-independent pixels
+      qreal Scale;   // device pixels per such pixel
+      bool MovedLeft;
+      bool MovedUp;
+    } Rows[] = {
+        {{1920, 1080}, 1, false, false},
+        {{800, 800}, 1, true, false},  // Qt's default offscreen screen
+        {{800, 600}, 1, true, false},
+        {{683, 400}, 1.5, true, true},  // 1024 x 600 at 150 %
+    };
+    const auto Row = std::find_if(std::begin(Rows), std::end(Rows), [&](const auto& Each) {
+      return Each.Screen == Available.size() && Each.Scale == Screen->devicePixelRatio();
+    });
+    QVERIFY2(Row != std::end(Rows),
+             qPrintable(QStringLiteral("no row for a screen of %1 x %2 at %3")
+                            .arg(Available.width())
+                            .arg(Available.height())
+                            .arg(Screen->devicePixelRatio())));
+    const QRect Frame = QtWidget(Form->Window())->frameGeometry();
+    QVERIFY(Available.contains(Frame));
+    // Moved just enough: to the edge it crossed, and no further.
+    QCOMPARE(Frame.left(), Row->MovedLeft ? Available.right() + 1 - Frame.width() : 686);
+    QCOMPARE(Frame.top(), Row->MovedUp ? Available.bottom() + 1 - Frame.height() : 119);
+  }
+
   void aboutShowsTheThreeParagraphs() {
     QString Shown;
     QString Title;
-    QTimer Poll;
-    connect(&Poll, &QTimer::timeout, this, [&] {
-      if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        Shown = Box->text();
-        Title = Box->windowTitle();
-        Box->button(QMessageBox::Ok)->click();
-      }
-    });
-    Poll.start(10);
+    QString Button;
+    AnswerAbout(Shown, &Title, &Button);
     Click(Form->Button3);
     QCOMPARE(Shown,
              QStringLiteral(
@@ -221,9 +318,10 @@ class VexaFormGuiTest : public TWindowTest {
                  "массы, сжатия расстояний для субсветовых скоростей. И так же помогает "
                  "посчитать сумму или разность двух субсветовых скоростей (результат выводится "
                  "в левом верхнем поле).\n\nСкорости должны указываться в виде дробного числа "
-                 "больше нуля но меньше 1, например \"0,75\", \"0,3\".\n\nСайт программы: ") +
+                 "больше нуля, но меньше 1, например \"0,75\", \"0,3\".\n\nСайт программы: ") +
                  QString::fromStdString(SiteAddress) + ".");
     QCOMPARE(Title, QStringLiteral("Информация"));
+    QCOMPARE(Button, QStringLiteral("OK"));
   }
 
   void endsWithExitCodeZeroOnSignals_data() {

@@ -7,9 +7,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
+#include <QResource>
 #include <QSocketNotifier>
+#include <QTranslator>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -159,6 +165,18 @@ class TQtApplication::TEndSignals {
   std::array<struct sigaction, EndSignals.size()> FSaved{};
 };
 
+void TQtApplication::LoadQtTranslations() {
+  // Qt's own texts (context menus, the message box's button) in the system's language;
+  // where Qt has no translation for it, or none is installed, they stay English.
+  auto* Translator = new QTranslator(FApplication.get());
+  if (Translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(Translator);
+  } else {
+    delete Translator;
+  }
+}
+
 bool TQtApplication::CanStart(std::string& Why) {
   if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
   Why = NoDisplayAdvice();
@@ -172,6 +190,7 @@ TQtApplication::TQtApplication(const char* ProgramName)
     FApplication = std::make_unique<QApplication>(FArgc, FArgv);
   }
   QApplication::setQuitOnLastWindowClosed(true);
+  LoadQtTranslations();
   SetBeepSound([] { QApplication::beep(); });
   SetDecSepSource([] { return LocaleDecSep(QLocale()); });
 }
@@ -182,12 +201,23 @@ TQtApplication::~TQtApplication() {
   SetDecSepSource({});
 }
 
-void TQtApplication::SetIdentity(const char* DesktopId, const char* FallbackIcons) {
+void TQtApplication::SetIdentity(const char* DesktopId, const char* IconFolder) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopId));
-  QIcon Fallback;
-  const QDir Folder(QString::fromUtf8(FallbackIcons));
-  for (const QString& Name : Folder.entryList(QDir::Files)) Fallback.addFile(Folder.filePath(Name));
-  QApplication::setWindowIcon(QIcon::fromTheme(QString::fromUtf8(DesktopId), Fallback));
+  // Raw pixels, not image files: an image reader loads every image plugin of Qt first, and
+  // the icon theme's PNGs cost the xcb window far more than the whole start-up.
+  QIcon Icon;
+  const QDir Folder(QString::fromUtf8(IconFolder));
+  for (const QString& Name : Folder.entryList({QStringLiteral("*.argb")}, QDir::Files)) {
+    const QResource Pixels(Folder.filePath(Name));
+    const qint64 Side = QFileInfo(Name).completeBaseName().toInt();
+    if (Side <= 0 || Pixels.compressionAlgorithm() != QResource::NoCompression ||
+        Pixels.size() != Side * Side * 4)
+      continue;
+    Icon.addPixmap(
+        QPixmap::fromImage(QImage(Pixels.data(), static_cast<int>(Side), static_cast<int>(Side),
+                                  QImage::Format_ARGB32_Premultiplied)));
+  }
+  QApplication::setWindowIcon(Icon);
 }
 
 void TQtApplication::OnEndSession(std::function<void()> Handler) {

@@ -19,9 +19,10 @@ class TQtApplication {
   static bool CanStart(std::string& Why);
 
   // Starts Qt with the program name as its only argument, so no command line reaches
-  // it, and installs the beep sound and the DecSep source (see LocaleDecSep). Where Qt
-  // cannot start (a display that does not answer, an unknown platform) the program ends
-  // here with one line on standard error and exit code 1, instead of Qt's abort.
+  // it, loads Qt's translations for the system's language, and installs the beep sound
+  // and the DecSep source (see LocaleDecSep). Where Qt cannot start (a display that does
+  // not answer, an unknown platform) the program ends here with one line on standard
+  // error and exit code 1, instead of Qt's abort.
   explicit TQtApplication(const char* ProgramName);
   ~TQtApplication();
   TQtApplication(const TQtApplication&) = delete;
@@ -30,10 +31,11 @@ class TQtApplication {
   TWidgetSet& WidgetSet() { return FWidgetSet; }
 
   // Names the program to the desktop: DesktopId is the id of its desktop entry (without
-  // ".desktop"), by which the desktop matches the windows to the entry, and the windows'
-  // icon is the icon theme's icon of that name, or else every image in the resource folder
-  // FallbackIcons (":/icons"), one per size.
-  void SetIdentity(const char* DesktopId, const char* FallbackIcons);
+  // ".desktop"), by which the desktop matches the windows to the entry and shows the
+  // entry's icon. The windows' own icon, for desktops that do not, is made of the files in
+  // the resource folder IconFolder: each "<side>.argb" is a square image, uncompressed,
+  // premultiplied 32-bit ARGB words in the machine's byte order; other files are skipped.
+  void SetIdentity(const char* DesktopId, const char* IconFolder);
 
   // Handler runs on the GUI thread, from the event loop, when the session manager asks
   // the program to save its data (log-off, shut-down) and on SIGTERM, SIGHUP or SIGINT.
@@ -46,6 +48,7 @@ class TQtApplication {
 
  private:
   class TEndSignals;
+  void LoadQtTranslations();
 
   std::string FProgramName;
   int FArgc = 1;

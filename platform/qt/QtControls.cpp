@@ -85,6 +85,11 @@ void Place(QWidget& Widget, const TControlTemplate& Template) {
   Widget.setGeometry(Scaled(Template.Left, Form.Scale), Scaled(Template.Top, Form.Scale),
                      Scaled(Template.Width, Form.Scale), Scaled(Template.Height, Form.Scale));
   if (Form.ShowHint) Widget.setToolTip(QStringFromCp1251(Template.Hint));
+  // Assistive technology names the control by its caption (an edit box by its label's,
+  // see TQtLabel) and describes it by its hint, whether tooltips show or not.
+  if (!Template.Caption.empty()) Widget.setAccessibleName(QStringFromCp1251(Template.Caption));
+  Widget.setAccessibleDescription(
+      QStringFromCp1251(Template.Hint.empty() ? Template.Description : Template.Hint));
   if (Template.HandPointCursor) Widget.setCursor(Qt::PointingHandCursor);
   if (Template.TabOrder < 0) Widget.setFocusPolicy(Qt::NoFocus);
   Widget.setProperty(TabOrderProperty, Template.TabOrder);
@@ -482,6 +487,13 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
       Widget().raise();
     }
     Widget().show();
+    // The designed position, scaled, may leave part of the window off a small screen.
+    const QRect Frame = Widget().frameGeometry();
+    const QScreen* Screen = QGuiApplication::screenAt(Frame.center());
+    if (!Screen) Screen = QGuiApplication::primaryScreen();
+    if (Screen)
+      Widget().move(Widget().pos() + PlacedWhole(Frame, Screen->availableGeometry()) -
+                    Frame.topLeft());
     Widget().activateWindow();
   }
 
@@ -493,8 +505,29 @@ using TQtGroupBox = TQtControl<TGroupBox, QGroupBox>;
 class TQtLabel final : public TQtControl<TLabel, QLabel> {
  public:
   using TQtControl::TQtControl;
+  // The control is also named after the label, as assistive technology reads it.
   void SetFocusControl(TControl* Control) override {
-    Widget().setBuddy(Control ? QtWidget(*Control) : nullptr);
+    QWidget* Buddy = Control ? QtWidget(*Control) : nullptr;
+    Widget().setBuddy(Buddy);
+    if (Buddy) Buddy->setAccessibleName(Widget().text());
+  }
+};
+
+// A push button that Enter and keypad Enter click while it has the focus, as Space does,
+// like the buttons of the platform the window was designed on.
+class TQtPushButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* Event) override {
+    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Enter && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      Event->accept();
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(Event);
   }
 };
 
@@ -732,6 +765,14 @@ TWidget* NewPlaced(TWinControl& Parent, const TControlTemplate& Template) {
 }
 }  // namespace
 
+QPoint PlacedWhole(const QRect& Frame, const QRect& Available) {
+  const auto Within = [](int Start, int Size, int First, int Room) {
+    return Size >= Room ? First : std::clamp(Start, First, First + Room - Size);
+  };
+  return {Within(Frame.x(), Frame.width(), Available.x(), Available.width()),
+          Within(Frame.y(), Frame.height(), Available.y(), Available.height())};
+}
+
 double TemplateScale(const QScreen* Screen, int PixelsPerInch) {
   if (!Screen || PixelsPerInch <= 0 || Screen->logicalDotsPerInch() <= 0) return 1.0;
   return Screen->logicalDotsPerInch() / PixelsPerInch;
@@ -782,7 +823,7 @@ std::unique_ptr<TComboBox> TQtWidgetSet::NewComboBox(TWinControl& Parent,
 
 std::unique_ptr<TButton> TQtWidgetSet::NewButton(TWinControl& Parent,
                                                  const TControlTemplate& Template) {
-  auto* Button = NewPlaced<QPushButton>(Parent, Template);
+  auto* Button = NewPlaced<TQtPushButton>(Parent, Template);
   Button->setText(QStringFromCp1251(Template.Caption));
   // Enter in an edit box must not click a button.
   Button->setAutoDefault(false);

@@ -45,6 +45,11 @@ class TQtWidgetSet : public TWidgetSet {
 // the template's. 1 where either is unknown: no screen, a density of 0 or less.
 double TemplateScale(const QScreen* Screen, int PixelsPerInch);
 
+// Where the top left corner of a window of Frame's size goes so that all of it lies in
+// Available: Frame's own place where it fits, else moved just enough, and Available's
+// corner on a side where Frame is larger.
+QPoint PlacedWhole(const QRect& Frame, const QRect& Available);
+
 // The widget behind a control or form window made by TQtWidgetSet: the QLineEdit of an
 // edit box, the QComboBox of a combo box. nullptr for any other object, and once Qt has
 // deleted the widget. Operations on such a control throw std::logic_error; destroying

@@ -5,7 +5,8 @@
 // tables of cases that run unchanged on each set. A widget set joins by giving a driver
 // and instantiating the suite in its own test program with one line:
 //
-//   INSTANTIATE_TEST_SUITE_P(Qt, ControlContract, testing::Values(TContractSubject{NewQtDriver}));
+//   INSTANTIATE_TEST_SUITE_P(Qt, ControlContract, testing::Values(TContractSubject{"Qt",
+//   NewQtDriver}));
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,14 @@ class TContractDriver {
 
 // The widget set a test program holds to the contract.
 struct TContractSubject {
+  const char* Name;
   std::unique_ptr<TContractDriver> (*NewDriver)();
 };
+
+// Names the widget set in a failure message.
+inline void PrintTo(const TContractSubject& Subject, std::ostream* Out) {
+  *Out << Subject.Name;
+}
 
 class ControlContract : public testing::TestWithParam<TContractSubject> {
  protected:
