@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QResource>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <array>
@@ -229,8 +230,13 @@ void TQtApplication::OnEndSession(std::function<void()> Handler) {
   };
   FEndSignals = std::make_unique<TEndSignals>(Call);
 #if QT_CONFIG(sessionmanager)
+  // The program keeps nothing to restore, and would refuse the -session argument a
+  // restart passes: the session manager is asked not to start it again.
   QObject::connect(FApplication.get(), &QGuiApplication::commitDataRequest, FApplication.get(),
-                   [Call](QSessionManager&) { AtQtBorder("the end of the session", Call); });
+                   [Call](QSessionManager& Manager) {
+                     Manager.setRestartHint(QSessionManager::RestartNever);
+                     AtQtBorder("the end of the session", Call);
+                   });
 #endif
 }
 
