@@ -79,20 +79,20 @@ void ShowResults(std::initializer_list<const TEdit*> Inputs, std::initializer_li
 }  // namespace
 
 TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
-    : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 400, 499)) {
+    : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 400, 476)) {
   TWidgetSet& W = Widgets();
   constexpr int L = LeftColumn;
   constexpr int R = RightColumn;
   // Made in the template's order, which is also the tab order within each parent.
   GroupBox1 = Own(W.NewGroupBox(
-      Window(), Captioned(At("GroupBox1", 16, 16, 361, 89, 0), "Скорость по коэффициенту")));
+      Window(), Captioned(At("GroupBox1", 16, 16, 361, 84, 0), "Скорость по коэффициенту")));
   Label1 = Own(W.NewLabel(*GroupBox1, LabelAt("Label1", L, 0, 74, "Коэффициент")));
   Label2 = Own(W.NewLabel(*GroupBox1, LabelAt("Label2", R, 0, 127, "Скорость, в долях С")));
   Edit1 = Own(W.NewEdit(*GroupBox1, FieldAt("Edit1", L, 0, 0, FactorHint)));
   Edit2 = Own(W.NewEdit(*GroupBox1, ReadOnly(FieldAt("Edit2", R, 0, 1, FactorSpeedHint))));
 
   GroupBox2 = Own(W.NewGroupBox(
-      Window(), Captioned(At("GroupBox2", 16, 121, 361, 145, 1), "Полёт с постоянной скоростью")));
+      Window(), Captioned(At("GroupBox2", 16, 112, 361, 140, 1), "Полёт с постоянной скоростью")));
   Label3 = Own(W.NewLabel(*GroupBox2, LabelAt("Label3", L, 0, 153, "Расстояние, в св. годах")));
   Label4 = Own(W.NewLabel(*GroupBox2, LabelAt("Label4", R, 0, 127, "Скорость, в долях С")));
   Edit3 = Own(W.NewEdit(*GroupBox2, FieldAt("Edit3", L, 0, 0, DistanceHint)));
@@ -102,7 +102,7 @@ TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
   Edit5 = Own(W.NewEdit(*GroupBox2, ReadOnly(FieldAt("Edit5", L, 1, 2, EarthTimeHint))));
   Edit6 = Own(W.NewEdit(*GroupBox2, ReadOnly(FieldAt("Edit6", R, 1, 3, ShipTimeHint))));
 
-  GroupBox3 = Own(W.NewGroupBox(Window(), Captioned(At("GroupBox3", 16, 282, 361, 201, 2),
+  GroupBox3 = Own(W.NewGroupBox(Window(), Captioned(At("GroupBox3", 16, 264, 361, 196, 2),
                                                     "Полёт с ускорением и торможением")));
   Label7 = Own(W.NewLabel(*GroupBox3, LabelAt("Label7", L, 0, 153, "Расстояние, в св. годах")));
   Label8 = Own(W.NewLabel(*GroupBox3, LabelAt("Label8", R, 0, 92, "Ускорение, в g")));

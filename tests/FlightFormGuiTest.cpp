@@ -191,6 +191,17 @@ class FlightFormGuiTest : public TWindowTest {
     QCOMPARE(Text(Flight->Edit1), QStringLiteral("2"));
   }
 
+  // Run on the small screens too (the test's ...On-<screen> runs).
+  void opensWholeOnTheScreen() {
+    const QRect Available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect Frame = FlightWindow()->frameGeometry();
+    QVERIFY2(Available.contains(Frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(Frame.left())
+                                                       .arg(Frame.top())
+                                                       .arg(Frame.width())
+                                                       .arg(Frame.height())));
+  }
+
   void closingTheMainWindowEndsTheProgramWithIt() {
     const QPointer<QWidget> Window = FlightWindow();
     QTimer::singleShot(0, qApp, [this] { Form->Close(); });
