@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/FormTemplates.h"
 #include "fields/MyOnFeild.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
@@ -21,58 +22,6 @@ const std::string SiteAddress = KVARELON_SITE_ADDRESS;
 const std::string AboutSite = Cp1251FromUtf8("Сайт программы: ") + SiteAddress + ".";
 
 namespace {
-// The form as designed, at 120 pixels per inch.
-TFormTemplate FormTemplate() {
-  TFormTemplate T;
-  T.Name = "VexaForm";
-  T.Caption = Cp1251FromUtf8("Кварелон");
-  T.Left = 858;
-  T.Top = 149;
-  T.ClientWidth = 400;
-  T.ClientHeight = 359;
-  T.FontName = "MS Sans Serif";
-  T.FontHeight = 13;
-  T.PixelsPerInch = 120;
-  T.ShowHint = true;
-  return T;
-}
-
-TControlTemplate At(const char* Name, int Left, int Top, int Width, int Height, int TabOrder = -1) {
-  TControlTemplate T;
-  T.Name = Name;
-  T.Left = Left;
-  T.Top = Top;
-  T.Width = Width;
-  T.Height = Height;
-  T.TabOrder = TabOrder;
-  return T;
-}
-
-TControlTemplate Captioned(TControlTemplate T, const char* Utf8Caption) {
-  T.Caption = Cp1251FromUtf8(Utf8Caption);
-  return T;
-}
-
-TControlTemplate Hinted(TControlTemplate T, const char* Utf8Hint) {
-  T.Hint = Cp1251FromUtf8(Utf8Hint);
-  return T;
-}
-
-TControlTemplate HandPoint(TControlTemplate T) {
-  T.HandPointCursor = true;
-  return T;
-}
-
-TControlTemplate Described(TControlTemplate T, const char* Utf8Description) {
-  T.Description = Cp1251FromUtf8(Utf8Description);
-  return T;
-}
-
-TControlTemplate ReadOnly(TControlTemplate T) {
-  T.ReadOnly = true;
-  return T;
-}
-
 // The "С" of the captions and of Edit1's hint is the Cyrillic Es.
 constexpr const char* Edit1Hint =
     "Укажите в этом поле желаемую скорость в долях С (скорости света), например \"0,9\"";
@@ -145,7 +94,8 @@ std::string FixSep(const std::string& S) {
   return Result;
 }
 
-TVexaForm::TVexaForm(TWidgetSet& WidgetSet) : TForm(WidgetSet, FormTemplate()) {
+TVexaForm::TVexaForm(TWidgetSet& WidgetSet)
+    : TForm(WidgetSet, DialogForm("VexaForm", "Кварелон", 858, 149, 400, 359)) {
   TWidgetSet& W = Widgets();
   // Made in the template's order, which is also the tab order within each parent.
   GroupBox1 =
@@ -178,6 +128,9 @@ TVexaForm::TVexaForm(TWidgetSet& WidgetSet) : TForm(WidgetSet, FormTemplate()) {
   Button4 =
       Own(W.NewButton(Window(), Hinted(Captioned(At("Button4", 16, 312, 81, 25, 3), "Очистить"),
                                        "Очищает все поля")));
+  Button5 =
+      Own(W.NewButton(Window(), Hinted(Captioned(At("Button5", 112, 312, 120, 24, 4), "Полёт…"),
+                                       "Время полёта, ускорение и скорость по коэффициенту")));
   Label1->SetFocusControl(Edit1);
   Label2->SetFocusControl(Edit2);
   Label3->SetFocusControl(Edit3);
@@ -194,6 +147,7 @@ void TVexaForm::WireEvents() {
   Button2->OnClick = [this](TObject* Sender) { Button2Click(Sender); };
   Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
   Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
+  Button5->OnClick = [this](TObject* Sender) { Button5Click(Sender); };
 }
 
 void TVexaForm::Start() {
@@ -264,4 +218,9 @@ void TVexaForm::Button4Click(TObject* /*Sender*/) {
 void TVexaForm::WMEndSession(TMessage& Message) {
   Message.Result = 0;
   if (VexaForm) VexaForm->Close();
+}
+
+void TVexaForm::Button5Click(TObject* /*Sender*/) {
+  if (!FlightForm) FlightForm = std::make_unique<TFlightForm>(Widgets());
+  FlightForm->Show();
 }

@@ -11,11 +11,13 @@
 // one of them changed, and SetRelativty shows the factor of Edit1's speed in Edit2.
 // Text that arrives any other way (paste, undo, the program's own writes) takes the
 // same change road. A click on add or subtract writes the combined speed into Edit1,
-// whose change then runs inside that write.
+// whose change then runs inside that write. Button5 opens the flight window beside it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "app/Unit2.h"
 #include "platform/Controls.h"
 #include "platform/WinApi.h"
 
@@ -53,6 +55,7 @@ class TVexaForm : public TForm {
   TButton* Button2;  // subtract
   TButton* Button3;  // About
   TButton* Button4;  // Clear
+  TButton* Button5;  // the flight window
 
   // Called once after the window is made and before it is shown.
   void Start();
@@ -76,6 +79,12 @@ class TVexaForm : public TForm {
   // The user's session ends: answers 0 and closes the main window, whatever the
   // message's flag says.
   void WMEndSession(TMessage& Message);
+  // Opens the flight window, not modal, made at the first click; a later click brings
+  // it to the front as the user left it. It closes with this window.
+  void Button5Click(TObject* Sender);
+
+  // The flight window, once Button5 has opened it.
+  std::unique_ptr<TFlightForm> FlightForm;
 
  private:
   void WireEvents();

@@ -133,8 +133,11 @@ class TComboBox : public TCustomTextBox {
 class TFormWindow : public TWinControl {
  public:
   std::string ClassName() const override { return "TFormWindow"; }
+  // Shows the window and brings it to the front as the active one; a window shown for
+  // the first time has the focus in its first control in tab order.
   virtual void Show() = 0;
-  // Closes the window; closing the main window ends the application's message loop.
+  // Closes the window; closing the main window ends the application's message loop,
+  // whatever other windows are open.
   virtual void Close() = 0;
 };
 

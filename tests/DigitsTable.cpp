@@ -1,11 +1,13 @@
-// Prints, for COUNT random speed texts made from SEED, what the window shows: the factor of a
-// speed in Edit1, and Edit1 with its factor after adding and after subtracting two speeds.
-// The Linux and the Windows build print the same table when their number routines agree; the
-// script tools/digits-crosscheck compares the two.
+// Prints, for COUNT random speed texts made from SEED, what the windows show: the factor of a
+// speed in Edit1, and Edit1 with its factor after adding and after subtracting two speeds;
+// then the flight window's results for the factor 1 + speed 1, for speed 1 light years at
+// speed 2, and for speed 1 light years at speed 2 g. The Linux and the Windows build print
+// the same table when their number routines agree; the script tools/digits-crosscheck
+// compares the two.
 //
 // Usage: DigitsTable SEED COUNT
 // Each line: speed 1, speed 2, factor of speed 1, Edit1 and Edit2 after add, after subtract,
-// separated by blanks.
+// then the flight window's seven results in tab order, separated by blanks.
 
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "platform/SysUtils.h"
 #include "tests/support/MemControls.h"
 #include "tests/support/TestHooks.h"
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
   TVexaForm Form(Widgets);
   VexaForm = &Form;
   Form.Start();
+  TFlightForm Flight(Widgets);
   TSpeedTexts Speeds(Seed);
   std::string Line;
   for (uint64_t Row = 0; Row < Count; ++Row) {
@@ -74,6 +78,14 @@ int main(int argc, char** argv) {
     for (TButton* Button : {Form.Button1, Form.Button2}) {
       Button->Click();
       Line += ' ' + Form.Edit1->Text() + ' ' + Form.Edit2->Text();
+    }
+    // "0,ddd" becomes the factor "1,ddd", just above 1.
+    Flight.Edit1->SetText('1' + First.substr(1));
+    for (TEdit* Distance : {Flight.Edit3, Flight.Edit7}) Distance->SetText(First);
+    for (TEdit* Rate : {Flight.Edit4, Flight.Edit8}) Rate->SetText(Second);
+    for (const TEdit* Result : {Flight.Edit2, Flight.Edit5, Flight.Edit6, Flight.Edit9,
+                                Flight.Edit10, Flight.Edit11, Flight.Edit12}) {
+      Line += ' ' + Result->Text();
     }
     Line += '\n';
     std::fwrite(Line.data(), 1, Line.size(), stdout);

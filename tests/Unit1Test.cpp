@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Unit1.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
+#include "tests/support/FormRows.h"
 #include "tests/support/MemControls.h"
 #include "tests/support/TestHooks.h"
 
@@ -57,55 +56,17 @@ TEST_F(VexaFormTest, StartsEmptyWithBothButtonsDisabled) {
 
 TEST_F(VexaFormTest, WindowHasTheDesignedSettings) {
   EXPECT_EQ(Form.ClassName(), "TVexaForm");
-  const TFormTemplate& T = dynamic_cast<const TMemFormWindow&>(Form.Window()).Template;
-  EXPECT_EQ(T.Name, "VexaForm");
-  EXPECT_EQ(T.Caption, Cp("Кварелон"));
-  EXPECT_EQ(T.Left, 858);
-  EXPECT_EQ(T.Top, 149);
-  EXPECT_EQ(T.ClientWidth, 400);
-  EXPECT_EQ(T.ClientHeight, 359);
-  EXPECT_EQ(T.FontName, "MS Sans Serif");
-  EXPECT_EQ(T.FontHeight, 13);
-  EXPECT_EQ(T.PixelsPerInch, 120);
-  EXPECT_TRUE(T.ShowHint);
-}
-
-// One control as the window made it: texts in code page 1251, the parent and a label's
-// focus control by name ("window" for the form's client area, "" for none).
-struct ControlRow {
-  std::string Name;
-  std::string Class;
-  std::string Parent;
-  int Left, Top, Width, Height;
-  int TabOrder;  // -1: takes no focus
-  std::string Caption{};
-  std::string Hint{};
-  bool ReadOnly = false;
-  bool HandPoint = false;
-  std::string FocusControl{};
-  bool operator==(const ControlRow&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& Out, const ControlRow& R) {
-  return Out << R.Name << " " << R.Class << " on " << R.Parent << " at " << R.Left << "," << R.Top
-             << " " << R.Width << "x" << R.Height << " tab " << R.TabOrder << " caption "
-             << testing::PrintToString(R.Caption) << " hint " << testing::PrintToString(R.Hint)
-             << (R.ReadOnly ? " read-only" : "") << (R.HandPoint ? " hand-point" : "")
-             << " focus control '" << R.FocusControl << "'";
-}
-
-const TControlTemplate& TemplateOf(const TControl* Control) {
-  if (const auto* Edit = dynamic_cast<const TMemEdit*>(Control)) return Edit->Template;
-  if (const auto* Label = dynamic_cast<const TMemLabel*>(Control)) return Label->Template;
-  if (const auto* Button = dynamic_cast<const TMemButton*>(Control)) return Button->Template;
-  if (const auto* Group = dynamic_cast<const TMemGroupBox*>(Control)) return Group->Template;
-  throw std::logic_error("not a control of the in-memory widget set");
-}
-
-std::string NameOf(const TControl* Control, const TForm& Owner) {
-  if (Control == nullptr) return "";
-  if (Control == &Owner.Window()) return "window";
-  return TemplateOf(Control).Name;
+  const TFormTemplate Designed{.Name = "VexaForm",
+                               .Caption = Cp("Кварелон"),
+                               .Left = 858,
+                               .Top = 149,
+                               .ClientWidth = 400,
+                               .ClientHeight = 359,
+                               .FontName = "MS Sans Serif",
+                               .FontHeight = 13,
+                               .PixelsPerInch = 120,
+                               .ShowHint = true};
+  EXPECT_EQ(dynamic_cast<const TMemFormWindow&>(Form.Window()).Template, Designed);
 }
 
 // Every control in the order the window made them, with all that its template holds.
@@ -115,7 +76,7 @@ TEST_F(VexaFormTest, ControlsFollowTheDesignedTemplate) {
   const char* H2 =
       "Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
       "скорости";
-  const std::vector<ControlRow> Expected = {
+  const std::vector<TControlRow> Expected = {
       {"GroupBox1", "TGroupBox", "window", 16, 16, 361, 113, 0,
        Cp("Определение релятивизма субсветовой скорости"), ""},
       {"Label1", "TLabel", "GroupBox1", 16, 24, 127, 16, -1, Cp("Скорость, в долях С"), "", false,
@@ -136,15 +97,10 @@ TEST_F(VexaFormTest, ControlsFollowTheDesignedTemplate) {
       {"Button2", "TButton", "GroupBox2", 184, 88, 75, 25, 3, Cp("Вычесть"), "", false, true},
       {"Button3", "TButton", "window", 248, 304, 129, 33, 2, Cp("О программе"), "", false, true},
       {"Button4", "TButton", "window", 16, 312, 81, 25, 3, Cp("Очистить"), Cp("Очищает все поля")},
+      {"Button5", "TButton", "window", 112, 312, 120, 24, 4, Cp("Полёт…"),
+       Cp("Время полёта, ускорение и скорость по коэффициенту")},
   };
-  std::vector<ControlRow> Made;
-  for (const auto& [Control, Parent] : Widgets.Placements) {
-    const TControlTemplate& T = TemplateOf(Control);
-    const auto* Label = dynamic_cast<const TMemLabel*>(Control);
-    Made.push_back({T.Name, Control->ClassName(), NameOf(Parent, Form), T.Left, T.Top, T.Width,
-                    T.Height, T.TabOrder, T.Caption, T.Hint, T.ReadOnly, T.HandPointCursor,
-                    Label ? NameOf(Label->FocusControl, Form) : ""});
-  }
+  const std::vector<TControlRow> Made = MadeControls(Widgets, Form);
   ASSERT_EQ(Made.size(), Expected.size());
   for (size_t I = 0; I < Expected.size(); ++I) EXPECT_EQ(Made[I], Expected[I]) << "control " << I;
   // The "С" of "в долях С" is the Cyrillic Es, byte 209, not the Latin C.
@@ -159,7 +115,7 @@ TEST_F(VexaFormTest, FieldsReachTheirControls) {
       {"Edit2", Form.Edit2},         {"Label2", Form.Label2},   {"GroupBox2", Form.GroupBox2},
       {"Edit3", Form.Edit3},         {"Label3", Form.Label3},   {"Edit4", Form.Edit4},
       {"Label4", Form.Label4},       {"Button1", Form.Button1}, {"Button2", Form.Button2},
-      {"Button3", Form.Button3},     {"Button4", Form.Button4}};
+      {"Button3", Form.Button3},     {"Button4", Form.Button4}, {"Button5", Form.Button5}};
   for (const auto& [Name, Control] : Fields) EXPECT_EQ(NameOf(Control, Form), Name);
 }
 
@@ -408,6 +364,28 @@ TEST_F(VexaFormTest, SessionEndClosesTheWindowWhateverItsFlag) {
     EXPECT_EQ(Message.Result, 0);
     EXPECT_TRUE(Window.Closed) << "flag " << EndsForReal;
   }
+}
+
+TEST_F(VexaFormTest, FlightButtonOpensOneFlightWindowAndBringsItBack) {
+  ASSERT_EQ(Form.FlightForm, nullptr);
+  Form.Button5->Click();
+  ASSERT_NE(Form.FlightForm, nullptr);
+  TFlightForm* Opened = Form.FlightForm.get();
+  auto& Window = dynamic_cast<TMemFormWindow&>(Opened->Window());
+  EXPECT_TRUE(Window.Visible);
+  EXPECT_EQ(Window.Template.Caption, Cp("Кварелон — полёт"));
+  // The user's input stays when the window is brought back, also after closing it.
+  dynamic_cast<TMemEdit&>(*Opened->Edit1).TypeText("2");
+  Form.Button5->Click();
+  Window.Close();
+  Form.Button5->Click();
+  EXPECT_EQ(Form.FlightForm.get(), Opened);
+  EXPECT_EQ(Window.Shown, 3);
+  EXPECT_TRUE(Window.Visible);
+  EXPECT_EQ(Opened->Edit2->Text(), "0,866025403784439");
+  // Nothing of the main window changed meanwhile.
+  for (TEdit* Edit : {Form.Edit1, Form.Edit2, Form.Edit3, Form.Edit4}) EXPECT_EQ(Edit->Text(), "");
+  EXPECT_FALSE(ButtonsEnabled());
 }
 
 TEST(FixSepTest, UnifiesSeparatorsAndKeepsTheLength) {

@@ -88,10 +88,11 @@ class VexaFormGuiTest : public TWindowTest {
     QTest::addColumn<bool>("ButtonsUsable");
     QTest::addColumn<QStringList>("Order");
     QTest::newRow("disabled buttons are skipped")
-        << false << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Button3", "Button4", "Edit1"};
-    QTest::newRow("all usable") << true
-                                << QStringList{"Edit1",   "Edit2",   "Edit3",   "Edit4", "Button1",
-                                               "Button2", "Button3", "Button4", "Edit1"};
+        << false << QStringList{"Edit1",   "Edit2",   "Edit3",   "Edit4",
+                                "Button3", "Button4", "Button5", "Edit1"};
+    QTest::newRow("all usable") << true << QStringList{"Edit1",   "Edit2",   "Edit3",   "Edit4",
+                                                       "Button1", "Button2", "Button3", "Button4",
+                                                       "Button5", "Edit1"};
   }
   void tabOrderFollowsTheTemplate() {
     QFETCH(bool, ButtonsUsable);

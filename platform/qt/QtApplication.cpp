@@ -243,6 +243,8 @@ void TQtApplication::OnEndSession(std::function<void()> Handler) {
 int TQtApplication::Run(TForm& MainForm) {
   QWidget* Window = QtWidget(MainForm.Window());
   if (!Window) throw std::invalid_argument("the main form was not made with the Qt widget set");
+  // Closing the main window ends the loop, whatever other windows are open.
+  Window->setAttribute(Qt::WA_QuitOnClose);
   MainForm.Show();
   Window->activateWindow();
   return QApplication::exec();

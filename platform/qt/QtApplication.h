@@ -41,8 +41,8 @@ class TQtApplication {
   // the program to save its data (log-off, shut-down) and on SIGTERM, SIGHUP or SIGINT.
   void OnEndSession(std::function<void()> Handler);
 
-  // Shows and activates MainForm, then runs the event loop until the last window
-  // closes (closing MainForm ends it); gives the loop's exit code, 0 after a close.
+  // Shows and activates MainForm, then runs the event loop until MainForm closes,
+  // whatever other windows are open; gives the loop's exit code, 0 after a close.
   // MainForm must have been made with WidgetSet().
   int Run(TForm& MainForm);
 

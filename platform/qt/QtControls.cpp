@@ -65,6 +65,9 @@ class TQtFormWidget final : public QWidget {
     setFont(Font);
     setFixedSize(Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale));
     move(Scaled(Template.Left, Scale), Scaled(Template.Top, Scale));
+    // Qt ends the loop when the last window that quits on close closes: the application
+    // makes its main window the only one (TQtApplication::Run).
+    setAttribute(Qt::WA_QuitOnClose, false);
   }
 
   const double Scale;
@@ -478,6 +481,11 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
                                       [](const QWidget* Control) { return Control->isEnabled(); });
       if (First != Chain.end()) (*First)->setFocus();
     }
+    // A window already open comes back to the front, also from the task bar.
+    if (Widget().isVisible()) {
+      Widget().setWindowState(Widget().windowState() & ~Qt::WindowMinimized);
+      Widget().raise();
+    }
     Widget().show();
     // The designed position, scaled, may leave part of the window off a small screen.
     const QRect Frame = Widget().frameGeometry();
@@ -486,6 +494,7 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
     if (Screen)
       Widget().move(Widget().pos() + PlacedWhole(Frame, Screen->availableGeometry()) -
                     Frame.topLeft());
+    Widget().activateWindow();
   }
 
   void Close() override { Widget().close(); }

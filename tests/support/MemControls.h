@@ -108,7 +108,10 @@ class TMemFormWindow : public TFormWindow {
   explicit TMemFormWindow(const TFormTemplate& ATemplate) : Template(ATemplate) {}
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
-  void Show() override { Visible = true; }
+  void Show() override {
+    Visible = true;
+    ++Shown;
+  }
   void Close() override {
     Visible = false;
     Closed = true;
@@ -116,6 +119,7 @@ class TMemFormWindow : public TFormWindow {
   const TFormTemplate Template;
   bool Visible = false;
   bool Closed = false;
+  int Shown = 0;  // how often Show brought it to the front
 
  private:
   bool FEnabled = true;

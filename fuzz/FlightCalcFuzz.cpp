@@ -1,0 +1,84 @@
+// The flight arithmetic on every pair of 80-bit patterns (the x87's unsupported encodings
+// included): a routine gives no value or finite ones, never a negative time, a speed
+// outside 0 to 1 (give or take its last bits) or a factor below 1; inputs that the window's
+// fields can hold always give values; and no call leaves the floating-point environment
+// changed.
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FuzzChecks.h"
+#include "app/FlightCalc.h"
+
+namespace {
+
+constexpr size_t ExtendedBytes = 10;
+
+Extended ConsumeExtended(FuzzedDataProvider& In) {
+  unsigned char Bytes[sizeof(Extended)] = {};
+  const std::vector<unsigned char> Taken = In.ConsumeBytes<unsigned char>(ExtendedBytes);
+  if (!Taken.empty()) std::memcpy(Bytes, Taken.data(), Taken.size());
+  Extended V;
+  std::memcpy(&V, Bytes, sizeof V);
+  return V;
+}
+
+std::string Described(Extended A, Extended B) {
+  char Text[96];
+  std::snprintf(Text, sizeof Text, "inputs %.21Lg %.21Lg", A, B);
+  return Text;
+}
+
+// What the window's fields can hold: 21 characters, 20 decimals, no sign.
+bool IsFieldNumber(Extended V) {
+  return V >= 1e-20L && V < 1e21L;
+}
+
+// A speed, rounded: within a few units of the last place of [0, 1].
+bool IsSpeed(Extended V) {
+  return V >= 0 && V <= 1 + 8 * LDBL_EPSILON;
+}
+
+bool IsTime(Extended V) {
+  return std::isfinite(V) && V >= 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  FuzzedDataProvider In(Data, Size);
+  const Extended A = ConsumeExtended(In);
+  const Extended B = ConsumeExtended(In);
+  const auto Details = [&] { return Described(A, B); };
+
+  const TFpControl Before = ClearFpFlags();
+  const auto Speed = CalcFactorSpeed(A);
+  const auto Steady = CalcSteadyFlight(A, B);
+  const auto Braked = CalcBrakedFlight(A, B);
+  const std::string Fault = FpFault(Before);
+  Require(Fault.empty(), "the environment is left as it was",
+          [&] { return Fault + " " + Details(); });
+
+  Require(!Speed || IsSpeed(*Speed), "a factor's speed lies in 0 to 1", Details);
+  Require(Speed || !(A >= 1 && A < 1e21L), "a factor the field holds has a speed", Details);
+
+  Require(!Steady || (IsTime(Steady->EarthTime) && IsTime(Steady->ShipTime)),
+          "a steady flight's times are finite and not negative", Details);
+  Require(Steady || !(IsFieldNumber(A) && B > 0 && B < 1 && B >= 1e-20L),
+          "a steady flight the fields hold has times", Details);
+
+  Require(!Braked || (IsTime(Braked->EarthTime) && IsTime(Braked->ShipTime)),
+          "a braked flight's times are finite and not negative", Details);
+  Require(!Braked || (IsSpeed(Braked->TopSpeed) && Braked->TopFactor >= 1 &&
+                      std::isfinite(Braked->TopFactor)),
+          "a braked flight's top speed lies in 0 to 1 and its factor is at least 1", Details);
+  Require(Braked || !(IsFieldNumber(A) && IsFieldNumber(B)),
+          "a braked flight the fields hold has values", Details);
+  return 0;
+}
