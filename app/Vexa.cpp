@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Unit1.h"
+#include "app/RunVexa.h"
 #include "platform/qt/QtApplication.h"
 
 int Vexa(const char* ProgramName) {
@@ -13,14 +13,5 @@ int Vexa(const char* ProgramName) {
     return 1;
   }
   TQtApplication Application(ProgramName);
-  TVexaForm Form(Application.WidgetSet());
-  VexaForm = &Form;
-  Application.OnEndSession([] {
-    TMessage Message{WM_ENDSESSION, 1, 0, 0};
-    VexaForm->WMEndSession(Message);
-  });
-  VexaForm->Start();
-  const int ExitCode = Application.Run(*VexaForm);
-  VexaForm = nullptr;
-  return ExitCode;
+  return RunVexa(Application);
 }

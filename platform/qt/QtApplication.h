@@ -7,11 +7,12 @@
 #include <string>
 
 #include "QtControls.h"
+#include "platform/Application.h"
 
 class QApplication;
 class QLocale;
 
-class TQtApplication {
+class TQtApplication final : public TApplication {
  public:
   // False, with Why set to one line telling how to run the program without a display
   // (under Xvfb, or on the offscreen platform), when Qt would find no display to open:
@@ -21,20 +22,17 @@ class TQtApplication {
   // Starts Qt with the program name as its only argument, so no command line reaches
   // it, and installs the beep sound and the DecSep source (see LocaleDecSep).
   explicit TQtApplication(const char* ProgramName);
-  ~TQtApplication();
-  TQtApplication(const TQtApplication&) = delete;
-  TQtApplication& operator=(const TQtApplication&) = delete;
-
-  TWidgetSet& WidgetSet() { return FWidgetSet; }
+  ~TQtApplication() override;
+  TWidgetSet& WidgetSet() override { return FWidgetSet; }
 
   // Handler runs on the GUI thread, from the event loop, when the session manager asks
   // the program to save its data (log-off, shut-down) and on SIGTERM, SIGHUP or SIGINT.
-  void OnEndSession(std::function<void()> Handler);
+  void OnEndSession(std::function<void()> Handler) override;
 
   // Shows and activates MainForm, then runs the event loop until the last window
   // closes (closing MainForm ends it); gives the loop's exit code, 0 after a close.
   // MainForm must have been made with WidgetSet().
-  int Run(TForm& MainForm);
+  int Run(TForm& MainForm) override;
 
  private:
   class TEndSignals;
