@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,7 +366,9 @@ TEST_F(VexaFormWin32Test, RunEndsWithZeroWhenTheSessionEnds) {
   EXPECT_FALSE(IsVisible(Form->Window()));
 }
 
+// The program of this build, or the one KVARELON_PROGRAM names (an installed copy).
 TEST(VexaProgramTest, EndsWithExitCodeZeroWhenTheSessionEnds) {
-  EXPECT_EQ(EndSessionOfProgram(KVARELON_PROGRAM), 0);
+  const char* Installed = std::getenv("KVARELON_PROGRAM");
+  EXPECT_EQ(EndSessionOfProgram(Installed ? Installed : KVARELON_PROGRAM), 0);
 }
 }  // namespace
