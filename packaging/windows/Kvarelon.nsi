@@ -2,7 +2,8 @@
 ; rights, adds a Start-menu shortcut and registers its uninstaller in the list of
 ; installed programs. /S installs (and uninstalls) silently.
 ; makensis -DVERSION=1.0.0 -DPROGRAM=path\Kvarelon.exe -DOUTFILE=path\setup.exe Kvarelon.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program; it also runs where only 64-bit Wine is.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define NAME "Кварелон"

@@ -601,6 +601,11 @@ class TWin32TextBox final : public TWin32Control<TBase> {
         }
         return DefSubclassProc(Window, WM_CHAR, *Unit, L);
       }
+      case WM_KEYDOWN:
+        // Ctrl+A selects all when its character has passed OnKeyPress, not before: Wine's
+        // EDIT of common controls 6 would select all on the key itself.
+        if (W == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) return 0;
+        break;
       case WM_PASTE:
         if (!Editable()) break;
         Paste();
