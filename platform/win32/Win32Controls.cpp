@@ -65,6 +65,8 @@ class TWin32Window {
   int TabOrder = -1;
   bool TakesFocus = false;
   bool HandPoint = false;
+  // Place and size on the parent at the template's density.
+  RECT Designed = {};
 
   // Handles a message of one of the held windows; by default, as the window's class does.
   virtual LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
@@ -72,6 +74,13 @@ class TWin32Window {
   }
   // A notification (WM_COMMAND) that one of the held windows sent its parent.
   virtual void Notified(WORD /*Code*/) {}
+  // Places the control at its designed geometry times Scale, in Font.
+  virtual void Rescale(double Scale, HFONT Font) {
+    SetWindowPos(Handle(), nullptr, Scaled(Designed.left, Scale), Scaled(Designed.top, Scale),
+                 Scaled(Designed.right - Designed.left, Scale),
+                 Scaled(Designed.bottom - Designed.top, Scale), SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+  }
   // The focus came by Tab or Shift+Tab.
   virtual void FocusedByTab() {}
 
@@ -106,6 +115,16 @@ class TWin32Window {
 
 TWin32Window* WindowOf(HWND Window) {
   return Window ? static_cast<TWin32Window*>(GetPropW(Window, ControlProperty)) : nullptr;
+}
+
+// The controls on Window and on its containers, depth first.
+std::vector<TWin32Window*> ControlsOn(HWND Window, std::vector<TWin32Window*> Controls = {}) {
+  for (HWND Child = GetWindow(Window, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
+    TWin32Window* Control = WindowOf(Child);
+    if (Control && Control->HeldHandle() == Child) Controls.push_back(Control);
+    Controls = ControlsOn(Child, std::move(Controls));
+  }
+  return Controls;
 }
 
 LRESULT CALLBACK SubclassProc(HWND Window, UINT Msg, WPARAM W, LPARAM L, UINT_PTR /*Id*/,
@@ -181,7 +200,10 @@ void RegisterFormClass() {
 class TWin32FormWindow final : public TFormWindow, public TWin32Window {
  public:
   TWin32FormWindow(const TFormTemplate& Template, std::shared_ptr<TWin32Session> Session)
-      : FSession(std::move(Session)) {
+      : FSession(std::move(Session)),
+        FPixelsPerInch(Template.PixelsPerInch),
+        FFontHeight(Template.FontHeight),
+        FFontFace(FontFace(Template.FontName)) {
     RegisterFormClass();
     HWND Window = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass,
                                   WideFromCp1251(Template.Caption).c_str(), Style, Template.Left,
@@ -190,10 +212,7 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
     Attach(Window);
     // The monitor the designed place lies on sets the density.
     const UINT Dpi = GetDpiForWindow(Window);
-    Scale = Template.PixelsPerInch > 0 ? static_cast<double>(Dpi) / Template.PixelsPerInch : 1.0;
-    Font = CreateFontW(-Scaled(Template.FontHeight, Scale), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, FontFace(Template.FontName).c_str());
+    SetDensity(Dpi);
     if (Template.ShowHint) {
       FTooltip =
           CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -273,6 +292,19 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
       case WM_ENDSESSION:
         if (FSession->EndSession) FSession->EndSession();
         return 0;
+      case WM_DPICHANGED: {
+        // Moved onto a monitor of another density: every control and the font follow, and
+        // the window takes the place Windows suggests.
+        const HFONT Old = Font;
+        SetDensity(HIWORD(W));
+        for (TWin32Window* Control : ControlsOn(Window)) Control->Rescale(Scale, Font);
+        DeleteObject(Old);
+        const RECT& Suggested = *reinterpret_cast<const RECT*>(L);
+        SetWindowPos(Window, nullptr, Suggested.left, Suggested.top,
+                     Suggested.right - Suggested.left, Suggested.bottom - Suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+      }
       case WM_ACTIVATE:
         // As a dialog does: the focus leaves with the window and comes back with it.
         if (LOWORD(W) == WA_INACTIVE) {
@@ -296,6 +328,14 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
   static constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
   // Its own flags, not its parents': the form itself may still be hidden.
+  // The scale and the font for Dpi pixels per inch.
+  void SetDensity(UINT Dpi) {
+    Scale = FPixelsPerInch > 0 ? static_cast<double>(Dpi) / FPixelsPerInch : 1.0;
+    Font = CreateFontW(-Scaled(FFontHeight, Scale), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, FFontFace.c_str());
+  }
+
   static bool IsReachable(const TWin32Window* Control) {
     HWND Window = Control->HeldHandle();
     return Window && IsWindowEnabled(Window) && (GetWindowLongW(Window, GWL_STYLE) & WS_VISIBLE);
@@ -340,6 +380,9 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
   }
 
   std::shared_ptr<TWin32Session> FSession;
+  const int FPixelsPerInch;
+  const int FFontHeight;
+  const std::wstring FFontFace;
   HWND FTooltip = nullptr;
   HWND FLastFocus = nullptr;
 };
@@ -356,16 +399,24 @@ TWin32FormWindow& FormOf(HWND Window) {
   return *Form;
 }
 
-// A child window of Class at the template's place on Parent, in the form's font.
+RECT DesignedRect(const TControlTemplate& Template, int ExtraHeight) {
+  return {Template.Left, Template.Top, Template.Left + Template.Width,
+          Template.Top + Template.Height + ExtraHeight};
+}
+
+// A child window of Class at the template's place on Parent, in the form's font;
+// ExtraHeight more below it at the design density.
 HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExStyle,
               const TControlTemplate& Template, int ExtraHeight = 0) {
   HWND ParentWindow = ParentHandle(Parent);
   const TWin32FormWindow& Form = FormOf(ParentWindow);
   const double Scale = Form.Scale;
+  const RECT Designed = DesignedRect(Template, ExtraHeight);
   HWND Window = CreateWindowExW(
       ExStyle, Class, WideFromCp1251(Template.Caption).c_str(), WS_CHILD | WS_VISIBLE | Style,
-      Scaled(Template.Left, Scale), Scaled(Template.Top, Scale), Scaled(Template.Width, Scale),
-      Scaled(Template.Height + ExtraHeight, Scale), ParentWindow, nullptr, Instance(), nullptr);
+      Scaled(Designed.left, Scale), Scaled(Designed.top, Scale),
+      Scaled(Designed.right - Designed.left, Scale), Scaled(Designed.bottom - Designed.top, Scale),
+      ParentWindow, nullptr, Instance(), nullptr);
   if (!Window) throw std::runtime_error("cannot make the control's window");
   SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Form.Font), FALSE);
   return Window;
@@ -375,8 +426,10 @@ HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExSt
 template <class TBase>
 class TWin32Control : public TBase, public TWin32Window {
  public:
-  TWin32Control(HWND Window, const TControlTemplate& Template, bool Focusable) {
+  TWin32Control(HWND Window, const TControlTemplate& Template, bool Focusable,
+                int ExtraHeight = 0) {
     Attach(Window);
+    Designed = DesignedRect(Template, ExtraHeight);
     TabOrder = Template.TabOrder;
     TakesFocus = Focusable && Template.TabOrder >= 0;
     HandPoint = Template.HandPointCursor;
@@ -418,9 +471,31 @@ class TWin32GroupBox final : public TWin32Control<TGroupBox> {
   }
 };
 
+// Sized by its text, as the template's sizes were measured at design.
+void SizeToText(HWND Label) {
+  HDC Canvas = GetDC(Label);
+  const HGDIOBJ Old =
+      SelectObject(Canvas, reinterpret_cast<HGDIOBJ>(SendMessageW(Label, WM_GETFONT, 0, 0)));
+  RECT Bounds = {};
+  const std::wstring Caption = WindowText(Label);
+  DrawTextW(Canvas, Caption.c_str(), static_cast<int>(Caption.size()), &Bounds, DT_CALCRECT);
+  SelectObject(Canvas, Old);
+  ReleaseDC(Label, Canvas);
+  SetWindowPos(Label, nullptr, 0, 0, Bounds.right, Bounds.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 class TWin32Label final : public TWin32Control<TLabel> {
  public:
-  using TWin32Control::TWin32Control;
+  TWin32Label(HWND Label, const TControlTemplate& Template)
+      : TWin32Control(Label, Template, false) {
+    SizeToText(Label);
+  }
+
+  void Rescale(double Scale, HFONT Font) override {
+    TWin32Control::Rescale(Scale, Font);
+    SizeToText(Handle());
+  }
   void SetFocusControl(TControl* Control) override { FFocusControl = Control; }
 
   // Focuses the focus control when Key is the accelerator that the caption marks with '&'.
@@ -513,8 +588,8 @@ std::wstring ClipboardText(HWND Owner) {
 template <class TBase>
 class TWin32TextBox final : public TWin32Control<TBase> {
  public:
-  TWin32TextBox(HWND Box, HWND Line, const TControlTemplate& Template)
-      : TWin32Control<TBase>(Box, Template, true), FLine(Line) {
+  TWin32TextBox(HWND Box, HWND Line, const TControlTemplate& Template, int ExtraHeight = 0)
+      : TWin32Control<TBase>(Box, Template, true, ExtraHeight), FLine(Line) {
     if (Line != Box) {
       this->Attach(Line);
       FormOf(Box).AddHint(Line, Template.Hint);
@@ -735,14 +810,6 @@ class TWin32TextBox final : public TWin32Control<TBase> {
   bool FQuiet = false;
 };
 
-std::vector<TWin32Label*> LabelsOn(HWND Window, std::vector<TWin32Label*> Labels = {}) {
-  for (HWND Child = GetWindow(Window, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
-    if (auto* Label = dynamic_cast<TWin32Label*>(WindowOf(Child))) Labels.push_back(Label);
-    Labels = LabelsOn(Child, std::move(Labels));
-  }
-  return Labels;
-}
-
 // The loop's own keys: Tab and Shift+Tab move along the tab order, Alt with a label's
 // accelerator focuses its control. True when the message needs nothing more.
 bool HandleFormKey(const MSG& Message) {
@@ -754,8 +821,9 @@ bool HandleFormKey(const MSG& Message) {
     return true;
   }
   if (Message.message == WM_SYSCHAR) {
-    for (TWin32Label* Label : LabelsOn(Form->Handle())) {
-      if (Label->Accelerate(static_cast<wchar_t>(Message.wParam))) return true;
+    for (TWin32Window* Control : ControlsOn(Form->Handle())) {
+      auto* Label = dynamic_cast<TWin32Label*>(Control);
+      if (Label && Label->Accelerate(static_cast<wchar_t>(Message.wParam))) return true;
     }
   }
   return false;
@@ -794,18 +862,7 @@ std::unique_ptr<TGroupBox> TWin32WidgetSet::NewGroupBox(TWinControl& Parent,
 std::unique_ptr<TLabel> TWin32WidgetSet::NewLabel(TWinControl& Parent,
                                                   const TControlTemplate& Template) {
   HWND Label = NewChild(Parent, WC_STATICW, SS_LEFT, 0, Template);
-  // Sized by its text, as the template's sizes were measured at design.
-  HDC Canvas = GetDC(Label);
-  const HGDIOBJ Old =
-      SelectObject(Canvas, reinterpret_cast<HGDIOBJ>(SendMessageW(Label, WM_GETFONT, 0, 0)));
-  RECT Bounds = {};
-  const std::wstring Caption = WindowText(Label);
-  DrawTextW(Canvas, Caption.c_str(), static_cast<int>(Caption.size()), &Bounds, DT_CALCRECT);
-  SelectObject(Canvas, Old);
-  ReleaseDC(Label, Canvas);
-  SetWindowPos(Label, nullptr, 0, 0, Bounds.right, Bounds.bottom,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return std::make_unique<TWin32Label>(Label, Template, false);
+  return std::make_unique<TWin32Label>(Label, Template);
 }
 
 std::unique_ptr<TEdit> TWin32WidgetSet::NewEdit(TWinControl& Parent,
@@ -817,16 +874,17 @@ std::unique_ptr<TEdit> TWin32WidgetSet::NewEdit(TWinControl& Parent,
 std::unique_ptr<TComboBox> TWin32WidgetSet::NewComboBox(TWinControl& Parent,
                                                         const TControlTemplate& Template) {
   // Without CBS_AUTOHSCROLL the edit part would take no more text than it can show.
+  const int ListHeight = ComboListLines * Template.Height;
   HWND Combo =
       NewChild(Parent, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
-               Template, ComboListLines * Template.Height);
+               Template, ListHeight);
   COMBOBOXINFO Info = {};
   Info.cbSize = sizeof Info;
   if (!GetComboBoxInfo(Combo, &Info) || !Info.hwndItem) {
     DestroyWindow(Combo);
     throw std::runtime_error("the combo box has no edit part");
   }
-  return std::make_unique<TWin32TextBox<TComboBox>>(Combo, Info.hwndItem, Template);
+  return std::make_unique<TWin32TextBox<TComboBox>>(Combo, Info.hwndItem, Template, ListHeight);
 }
 
 std::unique_ptr<TButton> TWin32WidgetSet::NewButton(TWinControl& Parent,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -385,6 +386,21 @@ TEST_F(Win32ControlsTest, ControlsFollowTheTemplateAtTheMonitorsDensity) {
   EXPECT_NEAR(static_cast<double>(Client.Width) / 120, static_cast<double>(Button.Width) / 80,
               0.02);
   EXPECT_GE(Button.Width, 64);
+}
+
+// Onto a monitor of 1.5 times the density: every control follows, the labels fit their
+// text in the larger font.
+TEST_F(Win32ControlsTest, ControlsFollowTheMonitorsDensityWhenItChanges) {
+  const TRectangle Button = Bounds(*Form->Button);
+  const int Dpi = static_cast<int>(std::lround(Button.Width * 120.0 / 80));
+  const TRectangle Label = Bounds(*Form->Label1);
+  SendDpiChanged(*Form, Dpi, Dpi * 3 / 2);
+  const TRectangle Scaled = Bounds(*Form->Button);
+  EXPECT_NEAR(Scaled.Left, Button.Left * 1.5, 1);
+  EXPECT_NEAR(Scaled.Width, Button.Width * 1.5, 1);
+  EXPECT_GT(Bounds(*Form->Label1).Width, Label.Width);
+  EXPECT_TRUE(CaptionFits(*Form->Label1));
+  EXPECT_TRUE(CaptionFits(*Form->Button));
 }
 
 TEST_F(Win32ControlsTest, LabelsSizeThemselvesToTheirText) {

@@ -253,6 +253,17 @@ std::string TooltipText(const TForm& Form, const TObject& Control) {
   return {};
 }
 
+void SendDpiChanged(const TForm& Form, int OldDpi, int Dpi) {
+  HWND Window = Handle(Form.Window());
+  RECT Frame;
+  GetWindowRect(Window, &Frame);
+  const RECT Suggested = {Frame.left, Frame.top,
+                          Frame.left + MulDiv(Frame.right - Frame.left, Dpi, OldDpi),
+                          Frame.top + MulDiv(Frame.bottom - Frame.top, Dpi, OldDpi)};
+  SendMessageW(Window, WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+  ProcessMessages();
+}
+
 TRectangle Bounds(const TObject& Control) {
   HWND Window = Handle(Control);
   RECT Frame;

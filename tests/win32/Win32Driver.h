@@ -68,6 +68,9 @@ bool ShowsHandCursor(const TObject& Control);
 // The tooltip Form's window shows for Control; empty for none.
 std::string TooltipText(const TForm& Form, const TObject& Control);
 
+// Sends WM_DPICHANGED to Form's window as Windows does when the window moves onto a monitor
+// of Dpi pixels per inch, with the window's rectangle scaled from the old density.
+void SendDpiChanged(const TForm& Form, int OldDpi, int Dpi);
 // Control's place on its parent and its size, in pixels.
 struct TRectangle {
   int Left, Top, Width, Height;
