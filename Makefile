@@ -69,7 +69,7 @@ WINDOWS_BUILD ?= build-windows
 WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DKVARELON_WITH_QT=OFF -DKVARELON_WIN32=ON $(CMAKE_FLAGS)
 
-.PHONY: windows test-windows screenshot-windows
+.PHONY: windows test-windows screenshot-windows bench-windows
 
 windows:
 	@tools/install-deps windows
@@ -89,3 +89,10 @@ test-windows:
 screenshot-windows: windows
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-96dpi.png
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-144dpi.png
+
+# The Windows row of the benchmark table: the program's start-up under Wine against a bare
+# Win32 window with the same controls.
+bench-windows: windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target BareWin32Window StartupWin32Bench
+	tools/wine-run $(WINDOWS_BUILD) wine $(WINDOWS_BUILD)/StartupWin32Bench.exe \
+	  dist/Kvarelon.exe $(WINDOWS_BUILD)/BareWin32Window.exe 20

@@ -152,27 +152,28 @@ std::wstring WindowText(HWND Window) {
   return Text;
 }
 
+// Whether the system has Face itself, not a stand-in for it: the face a font made with
+// that name gets. (Enumerating the font families would tell too, but under Wine the first
+// enumeration costs as much as a third of the program's start.)
 bool FontExists(const std::wstring& Face) {
   if (Face.empty() || Face.size() >= LF_FACESIZE) return false;
-  LOGFONTW Wanted = {};
-  Wanted.lfCharSet = DEFAULT_CHARSET;
-  Face.copy(Wanted.lfFaceName, Face.size());
-  bool Found = false;
+  const HFONT Font =
+      CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Face.c_str());
   HDC Screen = GetDC(nullptr);
-  EnumFontFamiliesExW(
-      Screen, &Wanted,
-      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM Data) -> int {
-        *reinterpret_cast<bool*>(Data) = true;
-        return 0;
-      },
-      reinterpret_cast<LPARAM>(&Found), 0);
+  const HGDIOBJ Old = SelectObject(Screen, Font);
+  wchar_t Chosen[LF_FACESIZE] = {};
+  GetTextFaceW(Screen, LF_FACESIZE, Chosen);
+  SelectObject(Screen, Old);
   ReleaseDC(nullptr, Screen);
-  return Found;
+  DeleteObject(Font);
+  return CompareStringOrdinal(Chosen, -1, Face.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
 // The designed face where the system has it. Wine lacks "MS Sans Serif" and its stand-in
 // for it is wider, so a caption of the designed width would lose its last letters:
-// Tahoma, the face of Windows' own dialogs since 2000, keeps every caption whole.
+// Tahoma, the face of Windows' own dialogs since 2000, keeps every caption whole, and
+// where even it is missing, the system's dialog face "MS Shell Dlg 2" does.
 std::wstring FontFace(const std::string& Designed) {
   for (const std::wstring& Face : {WideFromCp1251(Designed), std::wstring(L"Tahoma")}) {
     if (FontExists(Face)) return Face;
