@@ -470,6 +470,14 @@ TEST_F(Win32ControlsTest, EnterInABoxIsTypedAndClicksNothing) {
   EXPECT_EQ(Clicks, 0);
 }
 
+TEST_F(Win32ControlsTest, EscapeLeavesTheFormOpen) {
+  for (const TObject* Control : std::vector<const TObject*>{Form->Edit, Form->Button}) {
+    Focus(*Control);
+    Press(TKey::Escape);
+    EXPECT_TRUE(IsVisible(Form->Window()));
+  }
+}
+
 TEST_F(Win32ControlsTest, CloseHidesTheFormAndEndsTheLoopOfTheMainForm) {
   PostClose(*Form);
   EXPECT_EQ(Application->Run(*Form), 0);

@@ -78,6 +78,8 @@ TKeyStroke StrokeOf(TKey Key) {
       return {VK_RETURN, {}};
     case TKey::Space:
       return {VK_SPACE, {}};
+    case TKey::Escape:
+      return {VK_ESCAPE, {}};
     case TKey::Backspace:
       return {VK_BACK, {}};
     case TKey::Delete:

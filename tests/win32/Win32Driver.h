@@ -14,6 +14,7 @@ enum class TKey {
   ShiftTab,
   Enter,
   Space,
+  Escape,
   Backspace,
   Delete,
   CtrlA,
