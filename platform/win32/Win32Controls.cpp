@@ -50,8 +50,10 @@ class TWin32Window {
   TWin32Window(const TWin32Window&) = delete;
   TWin32Window& operator=(const TWin32Window&) = delete;
   virtual ~TWin32Window() {
-    for (HWND Window : FAttached) Detach(Window);
-    if (FHandle) DestroyWindow(FHandle);
+    // Nothing the windows receive while they die may reach this half-destroyed object.
+    HWND Own = FHandle;
+    while (!FAttached.empty()) Detach(FAttached.back());
+    if (Own) DestroyWindow(Own);
   }
 
   HWND HeldHandle() const { return FHandle; }

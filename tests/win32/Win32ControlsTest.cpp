@@ -500,6 +500,18 @@ TEST_F(Win32ControlsTest, ControlAndWindowDieInEitherOrder) {
   DestroyWindowOf(*Edit);
   EXPECT_EQ(Win32Handle(*Edit), nullptr);
   EXPECT_THROW(Edit->Text(), std::logic_error);
+  for (const bool Combo : {false, true}) {
+    std::unique_ptr<TCustomTextBox> Box;
+    if (Combo) {
+      Box = Application->WidgetSet().NewComboBox(*Form->Group, At("Extra", 10, 10, 50, 20, 3));
+    } else {
+      Box = Application->WidgetSet().NewEdit(*Form->Group, At("Extra", 10, 10, 50, 20, 3));
+    }
+    HWND__* Window = Win32Handle(*Box);
+    ASSERT_TRUE(WindowExists(Window));
+    Box.reset();
+    EXPECT_FALSE(WindowExists(Window)) << Combo;
+  }
   Form.reset();
 }
 

@@ -266,6 +266,10 @@ void SendDpiChanged(const TForm& Form, int OldDpi, int Dpi) {
   ProcessMessages();
 }
 
+bool WindowExists(HWND__* Window) {
+  return IsWindow(Window);
+}
+
 TRectangle Bounds(const TObject& Control) {
   HWND Window = Handle(Control);
   RECT Frame;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Controls.h"
+#include "platform/win32/Win32Controls.h"
 
 enum class TKey {
   Tab,
@@ -72,6 +73,8 @@ std::string TooltipText(const TForm& Form, const TObject& Control);
 // Sends WM_DPICHANGED to Form's window as Windows does when the window moves onto a monitor
 // of Dpi pixels per inch, with the window's rectangle scaled from the old density.
 void SendDpiChanged(const TForm& Form, int OldDpi, int Dpi);
+// Whether Window still exists.
+bool WindowExists(HWND__* Window);
 // Control's place on its parent and its size, in pixels.
 struct TRectangle {
   int Left, Top, Width, Height;
