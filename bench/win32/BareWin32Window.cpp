@@ -1,8 +1,11 @@
 // The calculator's window as a bare Win32 program: the same controls, geometry, texts,
-// font and density, and nothing else: no widget set, no key path, no handlers. It is the
-// baseline of StartupWin32Bench.
+// hints, font and density, and nothing else: no widget set, no key path, no handlers. It
+// is the baseline of StartupWin32Bench.
 
 #include <windows.h>
+// clang-format off
+#include <commctrl.h>
+// clang-format on
 
 #include <cmath>
 
@@ -10,6 +13,7 @@ namespace {
 struct TChild {
   const wchar_t* Class;
   const wchar_t* Text;
+  const wchar_t* Hint;
   int Parent;  // index of the group box it stands in, or -1 for the form
   RECT Designed;
   DWORD Style;
@@ -22,23 +26,28 @@ constexpr RECT At(int Left, int Top, int Width, int Height) {
 }
 
 constexpr DWORD Edit = WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr const wchar_t* Edit1Hint =
+    L"Укажите в этом поле желаемую скрость в долях С (скорости света), например \"0,9\"";
+constexpr const wchar_t* Edit2Hint =
+    L"Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
+    L"скорости";
 constexpr TChild Children[] = {
-    {L"BUTTON", L"Определение релятивизма субсветовой скорости", -1, At(16, 16, 361, 113),
+    {L"BUTTON", L"Определение релятивизма субсветовой скорости", nullptr, -1, At(16, 16, 361, 113),
      BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT},
-    {L"STATIC", L"Скорость, в долях С", 0, At(16, 24, 127, 16), SS_LEFT, 0},
-    {L"STATIC", L"Релятивизм", 0, At(192, 24, 80, 16), SS_LEFT, 0},
-    {L"EDIT", L"", 0, At(16, 48, 153, 24), Edit, WS_EX_CLIENTEDGE},
-    {L"EDIT", L"", 0, At(192, 48, 153, 24), Edit | ES_READONLY, WS_EX_CLIENTEDGE},
-    {L"BUTTON", L"Сложение-вычитание субсветовых скоростей", -1, At(16, 152, 361, 129),
+    {L"STATIC", L"Скорость, в долях С", nullptr, 0, At(16, 24, 127, 16), SS_LEFT, 0},
+    {L"STATIC", L"Релятивизм", nullptr, 0, At(192, 24, 80, 16), SS_LEFT, 0},
+    {L"EDIT", L"", Edit1Hint, 0, At(16, 48, 153, 24), Edit, WS_EX_CLIENTEDGE},
+    {L"EDIT", L"", Edit2Hint, 0, At(192, 48, 153, 24), Edit | ES_READONLY, WS_EX_CLIENTEDGE},
+    {L"BUTTON", L"Сложение-вычитание субсветовых скоростей", nullptr, -1, At(16, 152, 361, 129),
      BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT},
-    {L"STATIC", L"Скорость 1, в долях С", 5, At(16, 24, 137, 16), SS_LEFT, 0},
-    {L"STATIC", L"Скорость 2, в долях С", 5, At(192, 24, 137, 16), SS_LEFT, 0},
-    {L"EDIT", L"", 5, At(16, 48, 153, 24), Edit, WS_EX_CLIENTEDGE},
-    {L"EDIT", L"", 5, At(192, 48, 153, 24), Edit, WS_EX_CLIENTEDGE},
-    {L"BUTTON", L"Сложить", 5, At(104, 88, 75, 25), WS_TABSTOP | WS_DISABLED, 0},
-    {L"BUTTON", L"Вычесть", 5, At(184, 88, 75, 25), WS_TABSTOP | WS_DISABLED, 0},
-    {L"BUTTON", L"О программе", -1, At(248, 304, 129, 33), WS_TABSTOP, 0},
-    {L"BUTTON", L"Очистить", -1, At(16, 312, 81, 25), WS_TABSTOP, 0},
+    {L"STATIC", L"Скорость 1, в долях С", nullptr, 5, At(16, 24, 137, 16), SS_LEFT, 0},
+    {L"STATIC", L"Скорость 2, в долях С", nullptr, 5, At(192, 24, 137, 16), SS_LEFT, 0},
+    {L"EDIT", L"", nullptr, 5, At(16, 48, 153, 24), Edit, WS_EX_CLIENTEDGE},
+    {L"EDIT", L"", nullptr, 5, At(192, 48, 153, 24), Edit, WS_EX_CLIENTEDGE},
+    {L"BUTTON", L"Сложить", nullptr, 5, At(104, 88, 75, 25), WS_TABSTOP | WS_DISABLED, 0},
+    {L"BUTTON", L"Вычесть", nullptr, 5, At(184, 88, 75, 25), WS_TABSTOP | WS_DISABLED, 0},
+    {L"BUTTON", L"О программе", nullptr, -1, At(248, 304, 129, 33), WS_TABSTOP, 0},
+    {L"BUTTON", L"Очистить", L"Очищает все поля", -1, At(16, 312, 81, 25), WS_TABSTOP, 0},
 };
 
 LRESULT CALLBACK FormProc(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
@@ -73,6 +82,11 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int) {
   AdjustWindowRectExForDpi(&Frame, Style, FALSE, WS_EX_CONTROLPARENT, Dpi);
   SetWindowPos(Form, nullptr, Scaled(858), Scaled(149), Frame.right - Frame.left,
                Frame.bottom - Frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  INITCOMMONCONTROLSEX Classes = {sizeof Classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&Classes);
+  HWND Tooltip = CreateWindowExW(
+      WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Form, nullptr, Instance, nullptr);
   HWND Made[sizeof Children / sizeof Children[0]] = {};
   for (int I = 0; I < static_cast<int>(sizeof Children / sizeof Children[0]); ++I) {
     const TChild& C = Children[I];
@@ -82,6 +96,14 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int) {
         Scaled(C.Designed.top), Scaled(C.Designed.right - C.Designed.left),
         Scaled(C.Designed.bottom - C.Designed.top), Parent, nullptr, Instance, nullptr);
     SendMessageW(Made[I], WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    if (!C.Hint) continue;
+    TTTOOLINFOW Tool = {};
+    Tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    Tool.hwnd = Form;
+    Tool.uId = reinterpret_cast<UINT_PTR>(Made[I]);
+    Tool.lpszText = const_cast<wchar_t*>(C.Hint);
+    SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
   }
   ShowWindow(Form, SW_SHOWNORMAL);
   SetFocus(Made[3]);
