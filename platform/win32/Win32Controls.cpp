@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <optional>
 #include <stdexcept>
@@ -566,7 +567,7 @@ std::wstring ClipboardText(HWND Owner) {
   if (HANDLE Data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* Units = static_cast<const wchar_t*>(GlobalLock(Data))) {
       const std::size_t Most = GlobalSize(Data) / sizeof(wchar_t);
-      Text.assign(Units, std::find(Units, Units + Most, L'\0'));
+      Text.assign(Units, wcsnlen(Units, Most));
       GlobalUnlock(Data);
     }
   }
@@ -738,18 +739,19 @@ class TWin32TextBox final : public TWin32Control<TBase> {
   // As the EDIT's own paste: the clipboard's text over the selection; nothing when
   // both are empty.
   void Paste() {
-    const std::wstring Units = ClipboardText(FLine);
+    CommitPending();
+    std::wstring Units = ClipboardText(FLine);
     const auto [Start, End] = Selection();
     if (Units.empty() && Start == End) return;
-    CommitPending();
     const std::wstring Before = WindowText(Line());
     std::string Whole;
     Whole.reserve(Before.size() - (End - Start) + Units.size());
     AppendCp1251(Whole, std::wstring_view(Before).substr(0, Start));
     AppendCp1251(Whole, Units);
     AppendCp1251(Whole, std::wstring_view(Before).substr(End));
-    FPending = TPendingText{static_cast<int>(Start), static_cast<int>(End - Start), Units,
-                            std::move(Whole)};
+    // Moved, not copied: a paste may be megabytes.
+    FPending = TPendingText{static_cast<int>(Start), static_cast<int>(End - Start),
+                            std::move(Units), std::move(Whole)};
     this->Change();
     CommitPending();
   }
