@@ -94,3 +94,39 @@ deb:
 check-package:
 	@tools/install-deps build deb check-package
 	CMAKE_FLAGS="$(CMAKE_FLAGS)" JOBS=$(JOBS) tools/check-package
+=======
+# The Windows program, cross-built with mingw-w64 in build-windows/: dist/Kvarelon.exe (one
+# file, statically linked) and its installer dist/Kvarelon-<version>-setup.exe.
+# test-windows runs the core's unit tests and the window's tests under Wine on an Xvfb
+# display of their own, in a Wine prefix of their own inside build-windows/.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DKVARELON_WITH_QT=OFF -DKVARELON_WIN32=ON $(CMAKE_FLAGS)
+
+.PHONY: windows test-windows screenshot-windows bench-windows
+
+windows:
+	@tools/install-deps windows
+	$(WINDOWS_CONFIGURE)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target Kvarelon KvarelonSetup
+	mkdir -p dist
+	cp $(WINDOWS_BUILD)/Kvarelon.exe $(WINDOWS_BUILD)/Kvarelon-*-setup.exe dist/
+	@ls -l dist/Kvarelon.exe dist/Kvarelon-*-setup.exe
+
+test-windows:
+	@tools/install-deps windows
+	$(WINDOWS_CONFIGURE)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	tools/wine-run $(WINDOWS_BUILD) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
+# The README's pictures of the Windows program under Wine, at 96 and 144 pixels per inch.
+screenshot-windows: windows
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-96dpi.png
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-144dpi.png
+
+# The Windows row of the benchmark table: the program's start-up under Wine against a bare
+# Win32 window with the same controls.
+bench-windows: windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target BareWin32Window StartupWin32Bench
+	tools/wine-run $(WINDOWS_BUILD) wine $(WINDOWS_BUILD)/StartupWin32Bench.exe \
+	  dist/Kvarelon.exe $(WINDOWS_BUILD)/BareWin32Window.exe 20

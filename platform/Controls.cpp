@@ -24,3 +24,19 @@ void TForm::Show() {
 void TForm::Close() {
   FWindow->Close();
 }
+
+std::string WithLfBreaks(const std::string& Text) {
+  std::string Result;
+  Result.reserve(Text.size());
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const char Ch = Text[I];
+    if (Ch != '\n' && Ch != '\r') {
+      Result += Ch;
+      continue;
+    }
+    Result += '\n';
+    const char Next = I + 1 < Text.size() ? Text[I + 1] : '\0';
+    if ((Next == '\n' || Next == '\r') && Next != Ch) ++I;
+  }
+  return Result;
+}

@@ -164,6 +164,10 @@ class TWidgetSet {
   virtual void ShowInformation(const std::string& Text) = 0;
 };
 
+// Text with each of LF, CR, CR LF and LF CR made one LF: the line breaks of an
+// information dialog.
+std::string WithLfBreaks(const std::string& Text);
+
 // A window made from a template. The form owns its controls; they are destroyed
 // before its window, the last made first, so no child outlives its parent.
 class TForm : public TObject {

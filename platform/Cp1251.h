@@ -2,6 +2,7 @@
 // Code page 1251 (Cyrillic), the byte encoding of every text in the calculator.
 
 #include <array>
+#include <string_view>
 
 constexpr unsigned char NoCp1251Byte = 0x98;  // the code page's one unassigned byte
 
@@ -21,4 +22,11 @@ inline unsigned char Cp1251FromUtf16(char16_t Unit) {
 // The UTF-16 code unit of a byte; the one unassigned byte gives U+FFFD.
 inline char16_t Utf16FromCp1251(unsigned char Byte) {
   return Cp1251Units[Byte];
+}
+
+// The byte of a locale's decimal separator, given as UTF-16: '.' unless it is one code
+// unit with a byte in the code page.
+inline char Cp1251Separator(std::u16string_view Point) {
+  const unsigned char Byte = Point.size() == 1 ? Cp1251FromUtf16(Point.front()) : NoCp1251Byte;
+  return Byte == NoCp1251Byte ? '.' : static_cast<char>(Byte);
 }

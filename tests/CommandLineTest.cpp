@@ -17,7 +17,11 @@ struct TLanguageCase {
 };
 
 std::string Shown(const char* Value) {
-  return Value ? "\"" + std::string(Value) + "\"" : "unset";
+  if (!Value) return "unset";
+  // Appended piece by piece: mingw-w64's GCC 12 warns falsely about "..." + std::string.
+  std::string Quoted(1, '"');
+  Quoted.append(Value).push_back('"');
+  return Quoted;
 }
 
 TEST(MessagesLanguage, FirstSetVariableDecides) {

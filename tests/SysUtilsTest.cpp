@@ -41,16 +41,20 @@ class ExtendedTest : public DecSepTest {
   }
 };
 
-// A conversion must leave no floating-point exception flag behind.
+// A conversion must leave no floating-point exception flag of the C standard's five behind.
+// (mingw-w64 counts the x87 unit's denormal-operand flag in FE_ALL_EXCEPT too, which the
+// test's own comparisons with denormal values raise.)
+constexpr int StandardFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
+
 class ConversionTest : public ExtendedTest {
  protected:
   void SetUp() override {
     ExtendedTest::SetUp();
     std::feclearexcept(FE_ALL_EXCEPT);
-    ASSERT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    ASSERT_EQ(std::fetestexcept(StandardFlags), 0);
   }
   void TearDown() override {
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "a conversion left an exception flag set";
+    EXPECT_EQ(std::fetestexcept(StandardFlags), 0) << "a conversion left an exception flag set";
     ExtendedTest::TearDown();
   }
 };
@@ -288,7 +292,7 @@ TEST_F(ConversionTest, FloatToStrReadsOddBitPatternsAsTheFpuDoes) {
   };
   for (const TBitsCase& Case : Cases) {
     EXPECT_EQ(FloatToStr(FromBits(Case.Significand, Case.SignExponent)), Case.Text) << Case.Name;
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << Case.Name << " left a flag set";
+    EXPECT_EQ(std::fetestexcept(StandardFlags), 0) << Case.Name << " left a flag set";
   }
 }
 

@@ -252,7 +252,6 @@ int TQtApplication::Run(TForm& MainForm) {
 
 char LocaleDecSep(const QLocale& Locale) {
   const QString Point = Locale.decimalPoint();
-  const char Sep =
-      Point.size() == 1 ? Cp1251FromQChar(Point.front()) : static_cast<char>(NoCp1251Byte);
-  return static_cast<unsigned char>(Sep) == NoCp1251Byte ? '.' : Sep;
+  return Cp1251Separator(std::u16string_view(reinterpret_cast<const char16_t*>(Point.utf16()),
+                                             static_cast<std::size_t>(Point.size())));
 }

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "QtControls.h"
+#include "platform/Application.h"
 
 class QApplication;
 class QLocale;
 
-class TQtApplication {
+class TQtApplication final : public TApplication {
  public:
   // False, with Why set to one line saying so and what the user can do, when Qt would
   // find no display to open: QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY are all unset
@@ -24,11 +25,8 @@ class TQtApplication {
   // not answer, an unknown platform) the program ends here with one line on standard
   // error and exit code 1, instead of Qt's abort.
   explicit TQtApplication(const char* ProgramName);
-  ~TQtApplication();
-  TQtApplication(const TQtApplication&) = delete;
-  TQtApplication& operator=(const TQtApplication&) = delete;
-
-  TWidgetSet& WidgetSet() { return FWidgetSet; }
+  ~TQtApplication() override;
+  TWidgetSet& WidgetSet() override { return FWidgetSet; }
 
   // Names the program to the desktop: DesktopId is the id of its desktop entry (without
   // ".desktop"), by which the desktop matches the windows to the entry and shows the
@@ -39,12 +37,12 @@ class TQtApplication {
 
   // Handler runs on the GUI thread, from the event loop, when the session manager asks
   // the program to save its data (log-off, shut-down) and on SIGTERM, SIGHUP or SIGINT.
-  void OnEndSession(std::function<void()> Handler);
+  void OnEndSession(std::function<void()> Handler) override;
 
   // Shows and activates MainForm, then runs the event loop until MainForm closes,
   // whatever other windows are open; gives the loop's exit code, 0 after a close.
   // MainForm must have been made with WidgetSet().
-  int Run(TForm& MainForm);
+  int Run(TForm& MainForm) override;
 
  private:
   class TEndSignals;

@@ -112,23 +112,6 @@ void CollectTabChain(const QWidget& Parent, std::vector<QWidget*>& Chain) {
   }
 }
 
-// Any of LF, CR, CR LF and LF CR becomes one LF.
-std::string WithLfBreaks(const std::string& Text) {
-  std::string Result;
-  Result.reserve(Text.size());
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    const char Ch = Text[I];
-    if (Ch != '\n' && Ch != '\r') {
-      Result += Ch;
-      continue;
-    }
-    Result += '\n';
-    const char Next = I + 1 < Text.size() ? Text[I + 1] : '\0';
-    if ((Next == '\n' || Next == '\r') && Next != Ch) ++I;
-  }
-  return Result;
-}
-
 // The characters a key event types. Ctrl with @, A to Z, [, \, ], ^ or _ types that
 // key's control character, as on the original platform (Ctrl+Z is 26, whatever text the
 // platform plugin attached); any other Ctrl chord types nothing, as the line edit

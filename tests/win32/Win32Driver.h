@@ -1,0 +1,101 @@
+#pragma once
+// The user's means of reaching the real Win32 controls in tests: the messages the keyboard,
+// the mouse and the clipboard would bring, handled by the program's own message loop
+// (ProcessMessages). Free of <windows.h>, so a test can see the calculator's own names.
+// Texts are UTF-8 here, converted to UTF-16 for the API.
+
+#include <string>
+#include <string_view>
+
+#include "platform/Controls.h"
+#include "platform/win32/Win32Controls.h"
+
+enum class TKey {
+  Tab,
+  ShiftTab,
+  Enter,
+  Space,
+  Escape,
+  Backspace,
+  Delete,
+  CtrlA,
+  CtrlV,
+  CtrlZ,
+  ShiftInsert
+};
+
+// Gives Control the keyboard focus, as a click into it would.
+void Focus(const TObject& Control);
+// Whether Control (or its edit part) has the keyboard focus.
+bool HasFocus(const TObject& Control);
+
+// Types each UTF-16 unit of Utf8 as the keyboard delivers it to the focused window: a
+// WM_CHAR each, handled one after the other.
+void Type(std::string_view Utf8);
+// Presses and releases the key, with Ctrl or Shift held around it, as keyboard input
+// (SendInput): the focused window of the active form gets it.
+void Press(TKey Key);
+
+// Alt with the key of Key: the WM_SYSCHAR it brings to the focused window.
+void PressAlt(wchar_t Key);
+
+// Puts Units (UTF-16, lone surrogates allowed) on the clipboard as its text.
+void SetClipboard(std::u16string_view Units);
+// The context menu's Paste on Control's edit window: WM_PASTE.
+void PasteFromMenu(const TObject& Control);
+// Ctrl+Z as the edit window's context menu sends it: EM_UNDO.
+void UndoFromMenu(const TObject& Control);
+
+// The text Control's window shows, as UTF-8 (units outside the code page survive).
+std::string WindowText(const TObject& Control);
+// The selection of a text box's edit window: its start and its end.
+std::pair<int, int> Selection(const TObject& Control);
+bool CanUndo(const TObject& Control);
+bool IsEnabled(const TObject& Control);
+bool IsVisible(const TObject& Control);
+
+// A left click on Control, as the mouse brings it.
+void Click(const TObject& Control);
+// Clicks Button and, while the message box it opens waits, reads the box's title and
+// text and closes it with OK. Both empty when no message box opened.
+struct TMessageBoxSeen {
+  std::string Title;
+  std::string Text;
+  bool Information = false;  // it shows the information icon
+};
+TMessageBoxSeen ClickAndCloseMessageBox(const TObject& Button);
+
+// Whether the mouse over Control shows the hand cursor.
+bool ShowsHandCursor(const TObject& Control);
+// The tooltip Form's window shows for Control; empty for none.
+std::string TooltipText(const TForm& Form, const TObject& Control);
+
+// Sends WM_DPICHANGED to Form's window as Windows does when the window moves onto a monitor
+// of Dpi pixels per inch, with the window's rectangle scaled from the old density.
+void SendDpiChanged(const TForm& Form, int OldDpi, int Dpi);
+// Whether Window still exists.
+bool WindowExists(HWND__* Window);
+// Control's place on its parent and its size, in pixels.
+struct TRectangle {
+  int Left, Top, Width, Height;
+};
+TRectangle Bounds(const TObject& Control);
+// Whether Control's caption fits in it as drawn in its font, on one line.
+bool CaptionFits(const TObject& Control);
+
+// Sends WM_ENDSESSION to Form's window as Windows does at the end of the session (Ending
+// is its flag); gives the answer.
+long long SendEndSession(const TForm& Form, bool Ending);
+// Posts WM_CLOSE to Form's window, as its close button does, for a message loop to come.
+void PostClose(const TForm& Form);
+// Destroys Control's window behind the control's back, as Windows may.
+void DestroyWindowOf(const TObject& Control);
+// The user's decimal separator as the locale settings give it (GetLocaleInfoW).
+std::u16string UserSeparator();
+
+// Posts WM_ENDSESSION (the session ends) to Form's window, for a message loop to come.
+void PostEndSession(const TForm& Form);
+// Starts the program at Path (a Unix path under Wine), waits for its form window, ends
+// the session for it and gives its exit code; -1 when it did not start, show its window
+// or end within half a minute.
+long EndSessionOfProgram(const char* Path);
