@@ -94,7 +94,7 @@ deb:
 check-package:
 	@tools/install-deps build deb check-package
 	CMAKE_FLAGS="$(CMAKE_FLAGS)" JOBS=$(JOBS) tools/check-package
-=======
+
 # The Windows program, cross-built with mingw-w64 in build-windows/: dist/Kvarelon.exe (one
 # file, statically linked) and its installer dist/Kvarelon-<version>-setup.exe.
 # test-windows runs the core's unit tests and the window's tests under Wine on an Xvfb
