@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   Label(Upper, "Label1", {16, 24, 127, 16}, QStringLiteral("Скорость, в долях С"));
   Label(Upper, "Label2", {192, 24, 80, 16}, QStringLiteral("Релятивизм"));
   auto* Speed = Child<QLineEdit>(Upper, "Edit1", {16, 48, 153, 24},
-                                 QStringLiteral("Укажите в этом поле желаемую скрость в долях С "
+                                 QStringLiteral("Укажите в этом поле желаемую скорость в долях С "
                                                 "(скорости света), например \"0,9\""));
   Child<QLineEdit>(Upper, "Edit2", {192, 48, 153, 24},
                    QStringLiteral("Коэффициент замедления времени, увеличения массы, сжатия "
@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
   HandButton(&Window, "Button3", {248, 304, 129, 33}, QStringLiteral("О программе"));
   Button(&Window, "Button4", {16, 312, 81, 25}, QStringLiteral("Очистить"),
          QStringLiteral("Очищает все поля"));
+  Button(&Window, "Button5", {112, 312, 120, 24}, QStringLiteral("Полёт…"),
+         QStringLiteral("Время полёта, ускорение и скорость по коэффициенту"));
 
   Speed->setFocus();
   ReportFirstFrame(DescribeAsked(argc, argv));
