@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <string>
 
+#include "FlightCases.h"
 #include "WindowTestSupport.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -60,98 +60,81 @@ class FlightFormGuiTest : public TWindowTest {
   }
 
   void tabRunsThroughTheGroupsResultsIncluded() {
-    const QStringList Order = {"Edit1", "Edit2", "Edit3",  "Edit4",  "Edit5",  "Edit6", "Edit7",
-                               "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit1"};
-    QStringList Seen{QApplication::focusWidget()->objectName()};
-    for (int I = 1; I < Order.size(); ++I) {
+    QVERIFY(HasFocus(FlightTabOrder[0]));
+    for (std::size_t I = 1; I < FlightTabOrder.size(); ++I) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget()->window(), FlightWindow());
-      Seen << QApplication::focusWidget()->objectName();
+      QVERIFY2(HasFocus(FlightTabOrder[I]), qPrintable(QStringLiteral("Tab number %1").arg(I)));
     }
-    QCOMPARE(Seen, Order);
   }
 
   void everyInputFiltersAndCleans_data() {
     QTest::addColumn<int>("Input");
-    for (int I = 0; I < 5; ++I) QTest::newRow(InputName(I)) << I;
+    QTest::addColumn<int>("Row");
+    for (std::size_t I = 0; I < FlightInputs.size(); ++I) {
+      for (std::size_t R = 0; R < FlightInputRows.size(); ++R) {
+        QTest::addRow("input %zu: %s", I + 1, FlightInputRows[R].Name) << int(I) << int(R);
+      }
+    }
   }
   void everyInputFiltersAndCleans() {
     QFETCH(int, Input);
-    TEdit* Edit = Inputs()[Input];
-    Line(Edit)->clear();
-    long Beeps = BeepCount();
-    TypeInto(Edit, "a-Ж1.5");
-    QCOMPARE(Text(Edit), QStringLiteral("1,5"));
-    QCOMPARE(BeepCount() - Beeps, 3L);
-    Beeps = BeepCount();
-    Line(Edit)->selectAll();
-    Paste(Edit, "  -0.9abc");
-    QCOMPARE(Text(Edit), QStringLiteral("0,9"));
-    QCOMPARE(BeepCount() - Beeps, 1L);
-    QVERIFY(!Line(Edit)->isUndoAvailable());
-    Line(Edit)->selectAll();
-    Paste(Edit, QString(30, '7'));
-    QCOMPARE(Text(Edit), QString(21, '7'));
-    // Junk of every kind, pasted over the caret, leaves a number text and sound results.
-    Paste(Edit, QString::fromUtf8("\u202E😀ж-1") + QChar(0) + QChar(0xD800) + "..,3E-5\t" +
-                    QString(100000, QChar(0xDE00)));
+    QFETCH(int, Row);
+    TEdit* Edit = Flight->*FlightInputs[Input];
+    const TFlightInputRow& Case = FlightInputRows[Row];
+    Enter(Edit, "");
+    const long Beeps = BeepCount();
+    if (Case.Entry == TFlightEntry::Typed) {
+      TypeInto(Edit, QString::fromStdString(Case.Text));
+    } else {
+      Enter(Edit, Case.Text);
+      QVERIFY(!Line(Edit)->isUndoAvailable());
+    }
+    QCOMPARE(Text(Edit), QString::fromStdString(Case.Shown));
+    QCOMPARE(BeepCount() - Beeps, Case.Beeps);
+  }
+
+  void junkPastedIntoAnyInputLeavesANumber_data() {
+    QTest::addColumn<int>("Input");
+    for (std::size_t I = 0; I < FlightInputs.size(); ++I) {
+      QTest::addRow("input %zu", I + 1) << int(I);
+    }
+  }
+  void junkPastedIntoAnyInputLeavesANumber() {
+    QFETCH(int, Input);
+    TEdit* Edit = Flight->*FlightInputs[Input];
+    TypeInto(Edit, "2");
+    const std::u16string Junk = FlightJunk();
+    Paste(Edit, QString::fromUtf16(Junk.data(), qsizetype(Junk.size())));
     const std::string Cleaned = Cp1251FromQString(Text(Edit));
     QVERIFY2(NumberTextFault(Cleaned, TFieldLimits{}).empty(), Cleaned.c_str());
     VerifyResults();
   }
 
   void resultsFollowEachTypedKey() {
-    TypeInto(Flight->Edit4, "0,9");
-    const QStringList Keys = {"4", ",", "3", "7"};
-    const QStringList EarthTimes = {"4,44444444444444", "4,44444444444444", "4,77777777777778",
-                                    "4,85555555555556"};
+    Enter(Flight->Edit4, "0,9");
     Line(Flight->Edit3)->setFocus();
-    for (int I = 0; I < Keys.size(); ++I) {
-      TypeChars(Line(Flight->Edit3), Keys[I]);
-      QCOMPARE(Text(Flight->Edit5), EarthTimes[I]);
+    for (const TFlightKeyRow& Row : FlightKeyRows) {
+      if (Row.Key == "\b") {
+        Press(Flight->Edit3, Qt::Key_Backspace);
+      } else {
+        TypeChars(Line(Flight->Edit3), QString::fromStdString(Row.Key));
+      }
+      QCOMPARE(Text(Flight->Edit5), QString::fromStdString(Row.EarthTime));
     }
-    QCOMPARE(Text(Flight->Edit6), QStringLiteral("2,11648759814142"));
-    Press(Flight->Edit3, Qt::Key_Backspace);
-    QCOMPARE(Text(Flight->Edit5), QStringLiteral("4,77777777777778"));
   }
 
-  void resultsShowDashOrNothing_data() {
-    QTest::addColumn<int>("First");
-    QTest::addColumn<QString>("FirstKeys");
-    QTest::addColumn<int>("Second");
-    QTest::addColumn<QString>("SecondKeys");
-    QTest::addColumn<int>("Result");
-    QTest::addColumn<QString>("Shown");
-    QTest::newRow("factor below 1") << 0 << "0,5" << -1 << "" << 0 << "-";
-    QTest::newRow("factor 1") << 0 << "1" << -1 << "" << 0 << "0";
-    QTest::newRow("factor 2") << 0 << "2" << -1 << "" << 0 << "0,866025403784439";
-    QTest::newRow("speed 1") << 1 << "4,37" << 2 << "1" << 1 << "-";
-    QTest::newRow("speed 0") << 1 << "4,37" << 2 << "0" << 2 << "-";
-    QTest::newRow("distance 0") << 1 << "0" << 2 << "0,9" << 1 << "-";
-    QTest::newRow("no speed") << 1 << "4,37" << 2 << "" << 1 << "";
-    QTest::newRow("no distance") << 3 << "" << 4 << "1" << 3 << "";
-    QTest::newRow("acceleration 0") << 3 << "4,37" << 4 << "0" << 6 << "-";
-    QTest::newRow("4,37 at 1 g, highest factor")
-        << 3 << "4,37" << 4 << "1" << 6 << "3,25556517708461";
-    QTest::newRow("huge distance at the least acceleration")
-        << 3 << "999999999999999999999" << 4 << "0,0000000000000000001" << 3
-        << "1,01919017027388E21";
-    QTest::newRow("least distance at a huge acceleration")
-        << 3 << "0,0000000000000000001" << 4 << "999999999999999999999" << 4
-        << "9,02077870825562E-21";
-  }
-  void resultsShowDashOrNothing() {
-    QFETCH(int, First);
-    QFETCH(QString, FirstKeys);
-    QFETCH(int, Second);
-    QFETCH(QString, SecondKeys);
-    QFETCH(int, Result);
-    QFETCH(QString, Shown);
-    Line(Inputs()[4])->clear();
-    TypeInto(Inputs()[First], FirstKeys);
-    if (Second >= 0) TypeInto(Inputs()[Second], SecondKeys);
-    QCOMPARE(Text(Results()[Result]), Shown);
-    VerifyResults();
+  void eachGroupShowsItsResults() {
+    for (const TFlightGroup& Group : FlightGroups) {
+      for (const TFlightRow& Row : Group.Rows) {
+        for (std::size_t I = 0; I < Group.Inputs.size(); ++I) {
+          Enter(Flight->*Group.Inputs[I], Row.Inputs[I]);
+        }
+        for (std::size_t I = 0; I < Group.Results.size(); ++I) {
+          QCOMPARE(Text(Flight->*Group.Results[I]), QString::fromStdString(Row.Results[I]));
+        }
+        VerifyResults();
+      }
+    }
   }
 
   void buttonSitsLastInTheBottomRow() {
@@ -218,24 +201,22 @@ class FlightFormGuiTest : public TWindowTest {
 
  private:
   QWidget* FlightWindow() const { return QtWidget(Flight->Window()); }
-  std::vector<TEdit*> Inputs() const {
-    return {Flight->Edit1, Flight->Edit3, Flight->Edit4, Flight->Edit7, Flight->Edit8};
-  }
-  std::vector<TEdit*> Results() const {
-    return {Flight->Edit2,  Flight->Edit5,  Flight->Edit6, Flight->Edit9,
-            Flight->Edit10, Flight->Edit11, Flight->Edit12};
+  bool HasFocus(TFlightField Field) { return QApplication::focusWidget() == Line(Flight->*Field); }
+  // Puts Text over the whole of Edit's text as the user does: pasted, or deleted when empty.
+  void Enter(TEdit* Edit, const std::string& Text) {
+    Line(Edit)->setFocus();
+    Line(Edit)->selectAll();
+    if (Text.empty()) {
+      Press(Edit, Qt::Key_Delete);
+    } else {
+      Paste(Edit, QString::fromStdString(Text));
+    }
   }
   // Whatever a group shows, no result is ever an infinity, NaN or a negative time.
   void VerifyResults() {
-    static const QRegularExpression Sound("^(|-|[0-9]+(,[0-9]+)?(E-?[0-9]+)?)$");
-    for (TEdit* Edit : Results()) {
-      QVERIFY2(Sound.match(Text(Edit)).hasMatch(), qPrintable(Text(Edit)));
+    for (const TFlightField Field : FlightResults) {
+      QVERIFY2(IsSoundResult(Text(Flight->*Field).toStdString()), qPrintable(Text(Flight->*Field)));
     }
-  }
-  static const char* InputName(int Input) {
-    static const char* const Names[] = {"factor", "distance", "speed", "braked distance",
-                                        "acceleration"};
-    return Names[Input];
   }
 
   TFlightForm* Flight = nullptr;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "FlightCases.h"
 #include "app/Unit2.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-std::string Cp(const char* Utf8) {
+std::string Cp(const std::string& Utf8) {
   return Cp1251FromUtf8(Utf8);
 }
 
@@ -35,11 +36,10 @@ class FlightFormTest : public ::testing::Test {
     Mem(Edit).SelectAll();
     Mem(Edit).Paste(Text);
   }
-  std::vector<TEdit*> Inputs() const {
-    return {Form.Edit1, Form.Edit3, Form.Edit4, Form.Edit7, Form.Edit8};
-  }
-  std::vector<TEdit*> Results() const {
-    return {Form.Edit2, Form.Edit5, Form.Edit6, Form.Edit9, Form.Edit10, Form.Edit11, Form.Edit12};
+  std::vector<TEdit*> Fields(const std::vector<TFlightField>& Names) const {
+    std::vector<TEdit*> Result;
+    for (const TFlightField Field : Names) Result.push_back(Form.*Field);
+    return Result;
   }
   std::vector<std::string> Texts(const std::vector<TEdit*>& Edits) const {
     std::vector<std::string> Result;
@@ -53,7 +53,7 @@ class FlightFormTest : public ::testing::Test {
 
 TEST_F(FlightFormTest, OpensWithOneGAndEveryOtherFieldEmpty) {
   EXPECT_EQ(Form.Edit8->Text(), "1");
-  for (TEdit* Edit : Results()) EXPECT_EQ(Edit->Text(), "") << TemplateOf(Edit).Name;
+  for (TEdit* Edit : Fields(FlightResults)) EXPECT_EQ(Edit->Text(), "") << TemplateOf(Edit).Name;
   for (TEdit* Edit : {Form.Edit1, Form.Edit3, Form.Edit4, Form.Edit7}) {
     EXPECT_EQ(Edit->Text(), "") << TemplateOf(Edit).Name;
   }
@@ -166,60 +166,15 @@ TEST_F(FlightFormTest, FieldsReachTheirControls) {
   for (const auto& [Name, Control] : Fields) EXPECT_EQ(NameOf(Control, Form), Name);
 }
 
-struct TGroupRow {
-  std::vector<std::string> Inputs;
-  std::vector<std::string> Results;
-};
-
 // Rows per group; the figures are the reference table's, written to 15 digits.
 TEST_F(FlightFormTest, ShowsTheResultsOfEachGroup) {
-  struct TGroup {
-    std::vector<TEdit*> Inputs;
-    std::vector<TEdit*> Results;
-    std::vector<TGroupRow> Rows;
-  };
-  const std::vector<TGroup> Groups = {
-      {{Form.Edit1},
-       {Form.Edit2},
-       {
-           {{"2"}, {"0,866025403784439"}},
-           {{"1000"}, {"0,999999499999875"}},
-           {{"1,5"}, {"0,74535599249993"}},
-           {{"1"}, {"0"}},
-           {{"0,999"}, {"-"}},
-           {{"0"}, {"-"}},
-           {{","}, {"-"}},
-           {{""}, {""}},
-       }},
-      {{Form.Edit3, Form.Edit4},
-       {Form.Edit5, Form.Edit6},
-       {
-           {{"4,37", "0,9"}, {"4,85555555555556", "2,11648759814142"}},
-           {{"100", "0,1"}, {"1000", "994,98743710662"}},
-           {{"4,37", "1"}, {"-", "-"}},
-           {{"4,37", "0"}, {"-", "-"}},
-           {{"0", "0,9"}, {"-", "-"}},
-           {{"", "0,9"}, {"", ""}},
-           {{"4,37", ""}, {"", ""}},
-       }},
-      {{Form.Edit7, Form.Edit8},
-       {Form.Edit9, Form.Edit10, Form.Edit11, Form.Edit12},
-       {
-           {{"4,37", "1"},
-            {"6,00250277725247", "3,58239372274783", "0,951655844900633", "3,25556517708461"}},
-           {{"100", "1"},
-            {"101,919017027388", "9,02077870825562", "0,999819368295549", "52,6147637776798"}},
-           {{"4,37", "0"}, {"-", "-", "-", "-"}},
-           {{"0", "1"}, {"-", "-", "-", "-"}},
-           {{"", "1"}, {"", "", "", ""}},
-           {{"4,37", ""}, {"", "", "", ""}},
-       }},
-  };
-  for (const TGroup& Group : Groups) {
-    for (const TGroupRow& Row : Group.Rows) {
-      for (std::size_t I = 0; I < Group.Inputs.size(); ++I) Enter(Group.Inputs[I], Row.Inputs[I]);
-      EXPECT_EQ(Texts(Group.Results), Row.Results)
-          << TemplateOf(Group.Inputs[0]).Name << " '" << Row.Inputs[0] << "'";
+  for (const TFlightGroup& Group : FlightGroups) {
+    for (const TFlightRow& Row : Group.Rows) {
+      for (std::size_t I = 0; I < Group.Inputs.size(); ++I) {
+        Enter(Form.*Group.Inputs[I], Cp(Row.Inputs[I]));
+      }
+      EXPECT_EQ(Texts(Fields(Group.Results)), Row.Results)
+          << TemplateOf(Form.*Group.Inputs[0]).Name << " '" << Row.Inputs[0] << "'";
     }
   }
 }
@@ -237,19 +192,10 @@ TEST_F(FlightFormTest, UnreadableInputShowsDashAndAnEmptyOneWins) {
   EXPECT_EQ(Texts({Form.Edit5, Form.Edit6}), (std::vector<std::string>{"", ""}));
 }
 
-struct TTypingRow {
-  char Key;
-  std::string EarthTime;
-};
-
 TEST_F(FlightFormTest, ResultsFollowEveryTypedKey) {
   Enter(Form.Edit4, "0,9");
-  const std::vector<TTypingRow> Rows = {
-      {'4', "4,44444444444444"}, {',', "4,44444444444444"},  {'3', "4,77777777777778"},
-      {'7', "4,85555555555556"}, {'\b', "4,77777777777778"},
-  };
-  for (const TTypingRow& Row : Rows) {
-    Mem(Form.Edit3).Type(Row.Key);
+  for (const TFlightKeyRow& Row : FlightKeyRows) {
+    Mem(Form.Edit3).TypeText(Row.Key);
     EXPECT_EQ(Form.Edit5->Text(), Row.EarthTime) << "after '" << Row.Key << "'";
   }
   Mem(Form.Edit8).Select(0, 1);
@@ -261,21 +207,20 @@ TEST_F(FlightFormTest, ResultsFollowEveryTypedKey) {
 
 // Every input filters keys and cleans text exactly as a speed field does.
 TEST_F(FlightFormTest, EveryInputIsANumberField) {
-  for (TEdit* Edit : Inputs()) {
-    const std::string Name = TemplateOf(Edit).Name;
-    Enter(Edit, "");
-    long Beeps = BeepCount();
-    Mem(Edit).TypeText("a-1.5");
-    EXPECT_EQ(Edit->Text(), "1,5") << Name;
-    EXPECT_EQ(BeepCount() - Beeps, 2) << Name;
-    Beeps = BeepCount();
-    Enter(Edit, "  -0.9abc");
-    EXPECT_EQ(Edit->Text(), "0,9") << Name;
-    EXPECT_EQ(BeepCount() - Beeps, 1) << Name;
-    EXPECT_FALSE(Mem(Edit).CanUndo()) << Name;
-    Enter(Edit, std::string(30, '7') + ",1");
-    EXPECT_EQ(NumberTextFault(Edit->Text(), TFieldLimits{}), "") << Name;
-    EXPECT_EQ(Edit->Text().size(), 21u) << Name;
+  for (TEdit* Edit : Fields(FlightInputs)) {
+    for (const TFlightInputRow& Row : FlightInputRows) {
+      SCOPED_TRACE(TemplateOf(Edit).Name + ": " + Row.Name);
+      Enter(Edit, "");
+      const long Beeps = BeepCount();
+      if (Row.Entry == TFlightEntry::Typed) {
+        Mem(Edit).TypeText(Cp(Row.Text));
+      } else {
+        Enter(Edit, Cp(Row.Text));
+        EXPECT_FALSE(Mem(Edit).CanUndo());
+      }
+      EXPECT_EQ(Edit->Text(), Row.Shown);
+      EXPECT_EQ(BeepCount() - Beeps, Row.Beeps);
+    }
   }
 }
 
@@ -290,12 +235,9 @@ TEST_F(FlightFormTest, ExtremeInputsGiveNumbersNeverInfinityOrNegativeTimes) {
         Enter(B, Second);
       }
       Enter(Form.Edit1, First);
-      for (TEdit* Edit : Results()) {
-        const std::string Text = Edit->Text();
-        const bool IsNumber = !Text.empty() && Text.front() != '-' &&
-                              Text.find_first_not_of("0123456789,E-") == std::string::npos;
-        EXPECT_TRUE(Text == "-" || IsNumber)
-            << TemplateOf(Edit).Name << " " << First << " " << Second << ": " << Text;
+      for (TEdit* Edit : Fields(FlightResults)) {
+        EXPECT_TRUE(IsSoundResult(Edit->Text()))
+            << TemplateOf(Edit).Name << " " << First << " " << Second << ": " << Edit->Text();
       }
       // A distance and an acceleration above 0 always give a flight.
       EXPECT_NE(Form.Edit9->Text(), "-") << First << " " << Second;

@@ -8,59 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
-#include "platform/WinApi.h"
-#include "platform/win32/Win32Application.h"
 #include "tests/support/FieldRules.h"
-#include "tests/support/TestHooks.h"
-#include "win32/Win32Driver.h"
+#include "win32/WindowFixture.h"
 
 namespace {
 constexpr std::size_t MiB = 1024 * 1024;
 
-// A fresh window for each test, made, started and shown as the program entry does.
-class VexaFormWin32Test : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    Application = std::make_unique<TWin32Application>();
-    SetDecSepOverride(',');
-  }
-  static void TearDownTestSuite() {
-    SetDecSepOverride(0);
-    Application.reset();
-  }
-
-  void SetUp() override {
-    Form = std::make_unique<TVexaForm>(Application->WidgetSet());
-    VexaForm = Form.get();
-    Application->OnEndSession([] {
-      TMessage Message{WM_ENDSESSION, 1, 0, 0};
-      VexaForm->WMEndSession(Message);
-    });
-    Form->Start();
-    Form->Show();
-    ProcessMessages();
-  }
-  void TearDown() override {
-    Application->OnEndSession({});
-    VexaForm = nullptr;
-    Form.reset();
-    ProcessMessages();
-  }
-
-  void TypeInto(TEdit* Edit, std::string_view Keys) {
-    Focus(*Edit);
-    Type(Keys);
-  }
-  std::string Text(const TEdit* Edit) { return WindowText(*Edit); }
-
-  static std::unique_ptr<TWin32Application> Application;
-  std::unique_ptr<TVexaForm> Form;
-};
-
-std::unique_ptr<TWin32Application> VexaFormWin32Test::Application;
+class VexaFormWin32Test : public TWin32WindowTest {};
 
 TEST_F(VexaFormWin32Test, StartsEmptyWithButtonsDisabledAndFocusInTheUpperSpeed) {
   for (const TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {

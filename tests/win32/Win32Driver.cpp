@@ -166,6 +166,11 @@ void PressAlt(wchar_t Key) {
   ProcessMessages();
 }
 
+std::u16string Utf16(std::string_view Utf8) {
+  const std::wstring Units = Wide(Utf8);
+  return {Units.begin(), Units.end()};
+}
+
 void SetClipboard(std::u16string_view Units) {
   if (!OpenClipboard(nullptr)) throw std::runtime_error("cannot open the clipboard");
   EmptyClipboard();
@@ -210,6 +215,20 @@ bool IsEnabled(const TObject& Control) {
 
 bool IsVisible(const TObject& Control) {
   return IsWindowVisible(Handle(Control));
+}
+
+bool IsReadOnly(const TObject& Control) {
+  return (GetWindowLongW(EditWindow(Control), GWL_STYLE) & ES_READONLY) != 0;
+}
+
+void Activate(const TForm& Form) {
+  SetForegroundWindow(Handle(Form.Window()));
+  ProcessMessages();
+}
+
+bool IsActive(const TForm& Form) {
+  HWND Window = Handle(Form.Window());
+  return GetActiveWindow() == Window && GetForegroundWindow() == Window;
 }
 
 void Click(const TObject& Control) {
@@ -355,6 +374,16 @@ long EndSessionOfProgram(const char* Path) {
 
 void PostClose(const TForm& Form) {
   PostMessageW(Handle(Form.Window()), WM_CLOSE, 0, 0);
+}
+
+void CloseWhenIdle(const TForm& Form) {
+  // The loop hands out timer messages only when nothing is posted and no WM_QUIT waits.
+  static HWND Closed;
+  Closed = Handle(Form.Window());
+  SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR Timer, DWORD) {
+    KillTimer(nullptr, Timer);
+    PostMessageW(Closed, WM_CLOSE, 0, 0);
+  });
 }
 
 void DestroyWindowOf(const TObject& Control) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/win32/Win32Controls.h"
@@ -39,6 +40,8 @@ void Press(TKey Key);
 // Alt with the key of Key: the WM_SYSCHAR it brings to the focused window.
 void PressAlt(wchar_t Key);
 
+// The UTF-16 units of a UTF-8 text.
+std::u16string Utf16(std::string_view Utf8);
 // Puts Units (UTF-16, lone surrogates allowed) on the clipboard as its text.
 void SetClipboard(std::u16string_view Units);
 // The context menu's Paste on Control's edit window: WM_PASTE.
@@ -53,6 +56,13 @@ std::pair<int, int> Selection(const TObject& Control);
 bool CanUndo(const TObject& Control);
 bool IsEnabled(const TObject& Control);
 bool IsVisible(const TObject& Control);
+// Whether the user can edit Control's text: an EDIT without ES_READONLY.
+bool IsReadOnly(const TObject& Control);
+
+// Makes Form's window the active one, as a click on its caption does.
+void Activate(const TForm& Form);
+// Whether Form's window is the active one and the system's foreground window.
+bool IsActive(const TForm& Form);
 
 // A left click on Control, as the mouse brings it.
 void Click(const TObject& Control);
@@ -88,6 +98,9 @@ bool CaptionFits(const TObject& Control);
 long long SendEndSession(const TForm& Form, bool Ending);
 // Posts WM_CLOSE to Form's window, as its close button does, for a message loop to come.
 void PostClose(const TForm& Form);
+// Closes Form's window from a timer: once the message loop has handled every posted
+// message and had no word to end.
+void CloseWhenIdle(const TForm& Form);
 // Destroys Control's window behind the control's back, as Windows may.
 void DestroyWindowOf(const TObject& Control);
 // The user's decimal separator as the locale settings give it (GetLocaleInfoW).
