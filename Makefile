@@ -119,10 +119,12 @@ test-windows:
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	tools/wine-run $(WINDOWS_BUILD) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
-# The README's pictures of the Windows program under Wine, at 96 and 144 pixels per inch.
+# The README's pictures of the Windows program under Wine: with its About box at 96 and
+# 144 pixels per inch, and with its flight window at 96.
 screenshot-windows: windows
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-96dpi.png
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-144dpi.png
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-flight.png flight
 
 # The Windows row of the benchmark table: the program's start-up under Wine against a bare
 # Win32 window with the same controls.

@@ -130,6 +130,20 @@ TEST_F(FlightFormWin32Test, EachGroupShowsItsResults) {
   }
 }
 
+// At the test's 96 pixels per inch and once moved onto a monitor of 144.
+TEST_F(FlightFormWin32Test, EveryCaptionIsWhole) {
+  for (const int Dpi : {96, 144}) {
+    if (Dpi != 96) SendDpiChanged(*Flight, 96, Dpi);
+    for (const TObject* Control : std::vector<const TObject*>{
+             Flight->GroupBox1, Flight->GroupBox2, Flight->GroupBox3, Flight->Label1,
+             Flight->Label2, Flight->Label3, Flight->Label4, Flight->Label5, Flight->Label6,
+             Flight->Label7, Flight->Label8, Flight->Label9, Flight->Label10, Flight->Label11,
+             Flight->Label12}) {
+      EXPECT_TRUE(CaptionFits(*Control)) << Dpi << " dpi: " << WindowText(*Control);
+    }
+  }
+}
+
 TEST_F(FlightFormWin32Test, ButtonSitsLastInTheBottomRow) {
   EXPECT_EQ(WindowText(*Form->Button5), "Полёт…");
   EXPECT_EQ(TooltipText(*Form, *Form->Button5),
