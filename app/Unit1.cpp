@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/FormTemplates.h"
 #include "fields/MyOnFeild.h"
+#include "platform/FormTemplates.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/FlightCalc.h"
-#include "app/FormTemplates.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
+#include "platform/FormTemplates.h"
 #include "platform/SysUtils.h"
 
 namespace {

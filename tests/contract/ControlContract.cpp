@@ -2,45 +2,20 @@
 
 #include <climits>
 
-namespace {
-TControlTemplate Row(const char* Name, int Left, int Top, int Width, int Height, int TabOrder,
-                     const char* Caption = "") {
-  TControlTemplate T;
-  T.Name = Name;
-  T.Left = Left;
-  T.Top = Top;
-  T.Width = Width;
-  T.Height = Height;
-  T.TabOrder = TabOrder;
-  T.Caption = Caption;
-  return T;
-}
-
-TFormTemplate FormRow() {
-  TFormTemplate T;
-  T.Name = "ContractForm";
-  T.Caption = "Contract";
-  T.Left = 40;
-  T.Top = 40;
-  T.ClientWidth = 400;
-  T.ClientHeight = 200;
-  T.FontName = "MS Sans Serif";
-  T.FontHeight = 13;
-  T.PixelsPerInch = 120;
-  T.ShowHint = true;
-  return T;
-}
-}  // namespace
+#include "platform/FormTemplates.h"
 
 // A group box holding a label, an edit box and a combo box, and a button beside it.
 class ControlContract::TContractForm : public TForm {
  public:
-  explicit TContractForm(TWidgetSet& WidgetSet) : TForm(WidgetSet, FormRow()) {
-    Group = Own(Widgets().NewGroupBox(Window(), Row("Group", 16, 16, 361, 113, 0, "Group")));
-    Label = Own(Widgets().NewLabel(*Group, Row("Label", 16, 24, 80, 16, -1, "Label")));
-    Edit = Own(Widgets().NewEdit(*Group, Row("Edit", 16, 48, 153, 24, 0)));
-    Combo = Own(Widgets().NewComboBox(*Group, Row("Combo", 192, 48, 153, 24, 1)));
-    Button = Own(Widgets().NewButton(Window(), Row("Button", 16, 152, 75, 25, 1, "Button")));
+  explicit TContractForm(TWidgetSet& WidgetSet)
+      : TForm(WidgetSet, DialogForm("ContractForm", "Contract", 40, 40, 400, 200)) {
+    Group =
+        Own(Widgets().NewGroupBox(Window(), Captioned(At("Group", 16, 16, 361, 113, 0), "Group")));
+    Label = Own(Widgets().NewLabel(*Group, Captioned(At("Label", 16, 24, 80, 16), "Label")));
+    Edit = Own(Widgets().NewEdit(*Group, At("Edit", 16, 48, 153, 24, 0)));
+    Combo = Own(Widgets().NewComboBox(*Group, At("Combo", 192, 48, 153, 24, 1)));
+    Button =
+        Own(Widgets().NewButton(Window(), Captioned(At("Button", 16, 152, 75, 25, 1), "Button")));
   }
 
   TGroupBox* Group;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/Cp1251.h"
+#include "platform/FormTemplates.h"
 #include "platform/SysUtils.h"
-#include "platform/Utf8.h"
 #include "platform/WinApi.h"
 #include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32System.h"
@@ -20,27 +20,8 @@
 #include "win32/Win32Driver.h"
 
 namespace {
-TControlTemplate At(const char* Name, int Left, int Top, int Width, int Height, int TabOrder) {
-  TControlTemplate T;
-  T.Name = Name;
-  T.Left = Left;
-  T.Top = Top;
-  T.Width = Width;
-  T.Height = Height;
-  T.TabOrder = TabOrder;
-  return T;
-}
-
 TFormTemplate FormTemplate(bool ShowHint) {
-  TFormTemplate T;
-  T.Name = "TestForm";
-  T.Caption = Cp1251FromUtf8("Проба");
-  T.Left = 40;
-  T.Top = 40;
-  T.ClientWidth = 300;
-  T.ClientHeight = 200;
-  T.FontName = "MS Sans Serif";
-  T.FontHeight = 13;
+  TFormTemplate T = DialogForm("TestForm", "Проба", 40, 40, 300, 200);
   T.ShowHint = ShowHint;
   return T;
 }
@@ -50,27 +31,14 @@ TFormTemplate FormTemplate(bool ShowHint) {
 class TTestForm : public TForm {
  public:
   TTestForm(TWidgetSet& W, bool ShowHint) : TForm(W, FormTemplate(ShowHint)) {
-    TControlTemplate EditRow = At("Edit", 10, 40, 120, 24, 0);
-    EditRow.Hint = Cp1251FromUtf8("Подсказка");
-    TControlTemplate ButtonRow = At("Button", 200, 150, 80, 25, 2);
-    ButtonRow.Caption = Cp1251FromUtf8("Кнопка");
-    ButtonRow.HandPointCursor = true;
-    TControlTemplate ReadOnlyRow = At("ReadOnly", 160, 100, 120, 24, 1);
-    ReadOnlyRow.ReadOnly = true;
-    TControlTemplate EditLabel = At("EditLabel", 10, 16, 40, 16, -1);
-    EditLabel.Caption = Cp1251FromUtf8("&Скорость");
-    TControlTemplate ComboLabel = At("ComboLabel", 10, 76, 40, 16, -1);
-    ComboLabel.Caption = Cp1251FromUtf8("Сп&исок");
-    TControlTemplate GroupRow = At("Group", 8, 8, 140, 140, 0);
-    GroupRow.Caption = Cp1251FromUtf8("Группа");
-
-    Group = Own(W.NewGroupBox(Window(), GroupRow));
-    Label1 = Own(W.NewLabel(*Group, EditLabel));
-    Edit = Own(W.NewEdit(*Group, EditRow));
-    Label2 = Own(W.NewLabel(*Group, ComboLabel));
+    Group = Own(W.NewGroupBox(Window(), Captioned(At("Group", 8, 8, 140, 140, 0), "Группа")));
+    Label1 = Own(W.NewLabel(*Group, Captioned(At("EditLabel", 10, 16, 40, 16), "&Скорость")));
+    Edit = Own(W.NewEdit(*Group, Hinted(At("Edit", 10, 40, 120, 24, 0), "Подсказка")));
+    Label2 = Own(W.NewLabel(*Group, Captioned(At("ComboLabel", 10, 76, 40, 16), "Сп&исок")));
     Combo = Own(W.NewComboBox(*Group, At("Combo", 10, 100, 120, 24, 1)));
-    Button = Own(W.NewButton(Window(), ButtonRow));
-    ReadOnly = Own(W.NewEdit(Window(), ReadOnlyRow));
+    Button = Own(
+        W.NewButton(Window(), HandPoint(Captioned(At("Button", 200, 150, 80, 25, 2), "Кнопка"))));
+    ReadOnly = Own(W.NewEdit(Window(), ::ReadOnly(At("ReadOnly", 160, 100, 120, 24, 1))));
     Label1->SetFocusControl(Edit);
     Label2->SetFocusControl(Combo);
   }

@@ -1,9 +1,9 @@
 #pragma once
-// The rows of the windows' form templates, written as the designer shows them:
-// At(...) gives a control's place, and the other routines each add one setting.
-// Texts are written in UTF-8 and kept in code page 1251.
+// Form templates and their rows, written as the designer shows them: At(...) gives a
+// control's place, and the other routines each add one setting. Texts are written in
+// UTF-8 and kept in code page 1251.
 
-#include "platform/Controls.h"
+#include "Controls.h"
 
 // A form with the dialog frame of every window of the program: the font "MS Sans
 // Serif" 13 pixels high at 120 pixels per inch, hints on.
