@@ -27,7 +27,7 @@ constexpr RECT At(int Left, int Top, int Width, int Height) {
 
 constexpr DWORD Edit = WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr const wchar_t* Edit1Hint =
-    L"Укажите в этом поле желаемую скрость в долях С (скорости света), например \"0,9\"";
+    L"Укажите в этом поле желаемую скорость в долях С (скорости света), например \"0,9\"";
 constexpr const wchar_t* Edit2Hint =
     L"Коэффициент замедления времени, увеличения массы, сжатия расстояний для указанной "
     L"скорости";
@@ -48,6 +48,8 @@ constexpr TChild Children[] = {
     {L"BUTTON", L"Вычесть", nullptr, 5, At(184, 88, 75, 25), WS_TABSTOP | WS_DISABLED, 0},
     {L"BUTTON", L"О программе", nullptr, -1, At(248, 304, 129, 33), WS_TABSTOP, 0},
     {L"BUTTON", L"Очистить", L"Очищает все поля", -1, At(16, 312, 81, 25), WS_TABSTOP, 0},
+    {L"BUTTON", L"Полёт…", L"Время полёта, ускорение и скорость по коэффициенту", -1,
+     At(112, 312, 120, 24), WS_TABSTOP, 0},
 };
 
 LRESULT CALLBACK FormProc(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
