@@ -2,7 +2,6 @@
 // The flight window's table of cases, one for every widget set: each test drives the
 // fields by its own set's means and holds them to these rows. Texts are UTF-8.
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -119,8 +118,26 @@ inline std::u16string FlightJunk() {
 }
 
 // Whether a result field's text is sound: empty, "-", or a number that is neither
-// negative, infinite nor NaN.
+// negative, infinite nor NaN: digits, then optionally "," and digits, then optionally "E",
+// a minus and digits.
 inline bool IsSoundResult(const std::string& Text) {
-  static const std::regex Sound("|-|[0-9]+(,[0-9]+)?(E-?[0-9]+)?");
-  return std::regex_match(Text, Sound);
+  if (Text.empty() || Text == "-") return true;
+  std::size_t At = 0;
+  const auto Take = [&](char C) {
+    if (At == Text.size() || Text[At] != C) return false;
+    ++At;
+    return true;
+  };
+  const auto TakeDigits = [&] {
+    const std::size_t From = At;
+    while (At < Text.size() && Text[At] >= '0' && Text[At] <= '9') ++At;
+    return At > From;
+  };
+  if (!TakeDigits()) return false;
+  if (Take(',') && !TakeDigits()) return false;
+  if (Take('E')) {
+    Take('-');
+    if (!TakeDigits()) return false;
+  }
+  return At == Text.size();
 }

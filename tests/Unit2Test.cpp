@@ -224,6 +224,17 @@ TEST_F(FlightFormTest, EveryInputIsANumberField) {
   }
 }
 
+// The check every widget set's flight test leans on tells sound results from faulty ones.
+TEST(FlightCasesTest, SoundResultsAreNumbersDashOrNothing) {
+  for (const char* Sound : {"", "-", "0", "0,866025403784439", "1,01919017027388E21", "9E-21"}) {
+    EXPECT_TRUE(IsSoundResult(Sound)) << Sound;
+  }
+  for (const char* Faulty :
+       {"INF", "NAN", "-1", "-0,5", "1,", ",5", "1E", "1E-", "1,2,3", "1 ", "--", "1E5,0"}) {
+    EXPECT_FALSE(IsSoundResult(Faulty)) << Faulty;
+  }
+}
+
 // Whatever the inputs hold at the fields' limits, a result is a number text or "-".
 TEST_F(FlightFormTest, ExtremeInputsGiveNumbersNeverInfinityOrNegativeTimes) {
   const std::vector<std::string> Extremes = {"999999999999999999999", "0,0000000000000000001",
