@@ -24,7 +24,8 @@ namespace {
 constexpr const wchar_t* FormClass = L"KvarelonForm";
 // The window property that leads from a window to the control object holding it.
 constexpr const wchar_t* ControlProperty = L"Kvarelon.Control";
-constexpr UINT_PTR SubclassId = 1;
+// The window property that keeps a held window's own procedure.
+constexpr const wchar_t* OwnProcProperty = L"Kvarelon.OwnProc";
 constexpr wchar_t CtrlA = 1;
 // The program's icon resource, when the build has one.
 constexpr int IconResource = 1;
@@ -39,12 +40,17 @@ HINSTANCE Instance() {
   return GetModuleHandleW(nullptr);
 }
 
-LRESULT CALLBACK SubclassProc(HWND Window, UINT Msg, WPARAM W, LPARAM L, UINT_PTR /*Id*/,
-                              DWORD_PTR Data);
+LRESULT CALLBACK HeldWindowProc(HWND Window, UINT Msg, WPARAM W, LPARAM L);
 
 // What every control and form window has: the windows it holds, subclassed so that
 // their messages reach it, and known by their ControlProperty. A window destroyed by
 // Windows (with its parent, say) is forgotten; destroying the object destroys its window.
+//
+// The subclassing replaces the window procedure and keeps the object in GWLP_USERDATA,
+// so a message reaches its object without a property lookup (SetWindowSubclass looks
+// one up for every message, and under Wine each lookup asks the Wine server). A window
+// let go keeps the replacement, which then hands everything to the window's own
+// procedure: another subclass made since may stand on top of it.
 class TWin32Window {
  public:
   TWin32Window() = default;
@@ -53,7 +59,7 @@ class TWin32Window {
   virtual ~TWin32Window() {
     // Nothing the windows receive while they die may reach this half-destroyed object.
     HWND Own = FHandle;
-    while (!FAttached.empty()) Detach(FAttached.back());
+    while (!FAttached.empty()) Detach(FAttached.back().Window);
     if (Own) DestroyWindow(Own);
   }
 
@@ -73,7 +79,7 @@ class TWin32Window {
 
   // Handles a message of one of the held windows; by default, as the window's class does.
   virtual LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
-    return DefSubclassProc(Window, Msg, W, L);
+    return CallOwnProc(Window, Msg, W, L);
   }
   // A notification (WM_COMMAND) that one of the held windows sent its parent.
   virtual void Notified(WORD /*Code*/) {}
@@ -89,18 +95,36 @@ class TWin32Window {
 
   // Stops handling Window's messages; the first window held is the control's own.
   void Detach(HWND Window) {
-    RemoveWindowSubclass(Window, SubclassProc, SubclassId);
+    SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
     RemovePropW(Window, ControlProperty);
-    FAttached.erase(std::remove(FAttached.begin(), FAttached.end(), Window), FAttached.end());
+    FAttached.erase(std::remove_if(FAttached.begin(), FAttached.end(),
+                                   [Window](const THeld& Held) { return Held.Window == Window; }),
+                    FAttached.end());
     if (Window == FHandle) FHandle = nullptr;
+  }
+
+  // Window's message handled by the window's own procedure, as before it was held.
+  LRESULT CallOwnProc(HWND Window, UINT Msg, WPARAM W, LPARAM L) const {
+    for (const THeld& Held : FAttached) {
+      if (Held.Window == Window) return CallWindowProcW(Held.OwnProc, Window, Msg, W, L);
+    }
+    return CallWindowProcW(OwnProcOf(Window), Window, Msg, W, L);
+  }
+
+  // The window procedure Window had before it was first held.
+  static WNDPROC OwnProcOf(HWND Window) {
+    return reinterpret_cast<WNDPROC>(GetPropW(Window, OwnProcProperty));
   }
 
  protected:
   void Attach(HWND Window) {
     if (!FHandle) FHandle = Window;
-    FAttached.push_back(Window);
     SetPropW(Window, ControlProperty, this);
-    SetWindowSubclass(Window, SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    const auto Own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Window, GWLP_WNDPROC));
+    SetPropW(Window, OwnProcProperty, reinterpret_cast<HANDLE>(Own));
+    FAttached.push_back({Window, Own});
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HeldWindowProc));
   }
 
   LRESULT HandCursor(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
@@ -108,12 +132,16 @@ class TWin32Window {
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       return TRUE;
     }
-    return DefSubclassProc(Window, Msg, W, L);
+    return CallOwnProc(Window, Msg, W, L);
   }
 
  private:
+  struct THeld {
+    HWND Window;
+    WNDPROC OwnProc;
+  };
   HWND FHandle = nullptr;
-  std::vector<HWND> FAttached;
+  std::vector<THeld> FAttached;
 };
 
 TWin32Window* WindowOf(HWND Window) {
@@ -130,9 +158,13 @@ std::vector<TWin32Window*> ControlsOn(HWND Window, std::vector<TWin32Window*> Co
   return Controls;
 }
 
-LRESULT CALLBACK SubclassProc(HWND Window, UINT Msg, WPARAM W, LPARAM L, UINT_PTR /*Id*/,
-                              DWORD_PTR Data) {
-  auto* Self = reinterpret_cast<TWin32Window*>(Data);
+LRESULT CALLBACK HeldWindowProc(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
+  auto* Self = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (!Self) {
+    const WNDPROC Own = TWin32Window::OwnProcOf(Window);
+    if (Msg == WM_NCDESTROY) RemovePropW(Window, OwnProcProperty);
+    return CallWindowProcW(Own, Window, Msg, W, L);
+  }
   switch (Msg) {
     case WM_COMMAND:
       // Group boxes and combo boxes stand between some controls and the form: each
@@ -141,7 +173,7 @@ LRESULT CALLBACK SubclassProc(HWND Window, UINT Msg, WPARAM W, LPARAM L, UINT_PT
       break;
     case WM_NCDESTROY:
       Self->Detach(Window);
-      return DefSubclassProc(Window, Msg, W, L);
+      return HeldWindowProc(Window, Msg, W, L);
     default:
       break;
   }
@@ -678,7 +710,7 @@ class TWin32TextBox final : public TWin32Control<TBase> {
           SendMessageW(Window, EM_SETSEL, 0, -1);
           return 0;
         }
-        return DefSubclassProc(Window, WM_CHAR, *Unit, L);
+        return this->CallOwnProc(Window, WM_CHAR, *Unit, L);
       }
       case WM_KEYDOWN:
         // Ctrl+A selects all when its character has passed OnKeyPress, not before: Wine's
