@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "MainWindowCases.h"
 #include "app/Unit1.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
@@ -206,57 +206,40 @@ TEST_F(VexaFormTest, TypingInTheUpperFieldLeavesTheButtonsAlone) {
   EXPECT_EQ(Form.Edit2->Text(), "2,29415733870562");
 }
 
-struct SumRow {
-  std::string Speed3;
-  std::string Speed4;
-  bool Plus;
-  std::string Edit1;
-  std::optional<std::string> Edit2;  // not checked where no figure is known
-  long Beeps;
-};
-
 TEST_F(VexaFormTest, AddsAndSubtractsSpeedsRelativistically) {
-  const std::vector<SumRow> Rows = {
-      {"0,5", "0,5", true, "0,8", "1,66666666666667", 0},
-      {"0,5", "0,5", false, "0", "-", 0},
-      {"0,9", "0,9", true, "0,994475138121547", std::nullopt, 0},
-      {"0,9999999", "0,9999999", true, "0,999999999999995", "9999984,84118307", 0},
-      // The negative difference loses its sign to the cleaner, with a beep.
-      {"0,3", "0,5", false, "0,235294117647059", "1,02888680553696", 1},
-      // 1,9999999998E-5 loses its letter and its minus sign, and then reads above 1.
-      {"0,00001", "0,00001", true, "1,99999999985", "-", 1},
-  };
-  for (const SumRow& Row : Rows) {
+  for (const TSumRow& Row : SumRows) {
+    SCOPED_TRACE(Row.Name);
     Form.Button4Click(nullptr);
-    Enter(Form.Edit3, Row.Speed3);
-    Enter(Form.Edit4, Row.Speed4);
+    Enter(Form.Edit3, Row.Speed1);
+    Enter(Form.Edit4, Row.Speed2);
     const long Beeps = BeepCount();
     (Row.Plus ? Form.Button1 : Form.Button2)->Click();
-    EXPECT_EQ(Form.Edit1->Text(), Row.Edit1)
-        << Row.Speed3 << (Row.Plus ? " + " : " - ") << Row.Speed4;
-    if (Row.Edit2) {
-      EXPECT_EQ(Form.Edit2->Text(), *Row.Edit2)
-          << Row.Speed3 << (Row.Plus ? " + " : " - ") << Row.Speed4;
-    }
-    EXPECT_EQ(BeepCount() - Beeps, Row.Beeps) << Row.Speed3 << " " << Row.Speed4;
+    EXPECT_EQ(Form.Edit1->Text(), Row.Result);
+    EXPECT_EQ(Form.Edit2->Text(), Row.Factor);
+    EXPECT_EQ(BeepCount() - Beeps, Row.Beeps);
   }
 }
 
 // What SumU itself writes, before Edit1's change handling cleans it: the number-to-text
 // form with its sign and, below 0.0001, its exponent.
 TEST_F(VexaFormTest, SumUWritesTheGeneralFormat) {
-  const SumRow Rows[] = {
-      {"0,3", "0,5", false, "-0,235294117647059", std::nullopt, 0},
-      {"0,00001", "0,00001", true, "1,9999999998E-5", std::nullopt, 0},
-      {"0,9", "0,9", true, "0,994475138121547", std::nullopt, 0},
+  const struct {
+    std::string Speed3;
+    std::string Speed4;
+    bool Plus;
+    std::string Written;
+  } Rows[] = {
+      {"0,3", "0,5", false, "-0,235294117647059"},
+      {"0,00001", "0,00001", true, "1,9999999998E-5"},
+      {"0,9", "0,9", true, "0,994475138121547"},
   };
-  for (const SumRow& Row : Rows) {
+  for (const auto& Row : Rows) {
     Form.Button4Click(nullptr);
     Enter(Form.Edit3, Row.Speed3);
     Enter(Form.Edit4, Row.Speed4);
     Form.Edit1->OnChange = nullptr;
     Form.SumU(Row.Plus);
-    EXPECT_EQ(Form.Edit1->Text(), Row.Edit1)
+    EXPECT_EQ(Form.Edit1->Text(), Row.Written)
         << Row.Speed3 << (Row.Plus ? " + " : " - ") << Row.Speed4;
     Form.Edit1->OnChange = Form.Edit3->OnChange;
   }

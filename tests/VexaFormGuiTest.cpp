@@ -17,6 +17,7 @@
 #include <iterator>
 #include <memory>
 
+#include "MainWindowCases.h"
 #include "WindowTestSupport.h"
 #include "app/Unit1.h"
 #include "platform/SysUtils.h"
@@ -112,26 +113,24 @@ class VexaFormGuiTest : public TWindowTest {
 
   void typingASpeedShowsItsFactor_data() {
     QTest::addColumn<QString>("Keys");
-    QTest::newRow("comma") << "0,9";
-    QTest::newRow("period") << "0.9";
-    QTest::newRow("Russian comma key") << "0б9";
-    QTest::newRow("Russian period key") << "0ю9";
-    QTest::newRow("shifted digit keys") << "0,(";
+    for (const std::string& Keys : NinetyPercentKeys) {
+      QTest::newRow(Keys.c_str()) << QString::fromStdString(Keys);
+    }
   }
   void typingASpeedShowsItsFactor() {
     QFETCH(QString, Keys);
     const long Beeps = BeepCount();
     TypeInto(Form->Edit1, Keys);
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,9"));
-    QCOMPARE(Text(Form->Edit2), QStringLiteral("2,29415733870562"));
+    QCOMPARE(Text(Form->Edit1), QString::fromStdString(NinetyPercent));
+    QCOMPARE(Text(Form->Edit2), QString::fromStdString(NinetyPercentFactor));
     QCOMPARE(BeepCount(), Beeps);
   }
 
   void refusedKeysBeepAndInsertNothing() {
     const long Beeps = BeepCount();
-    TypeInto(Form->Edit1, "a-Ж ");
+    TypeInto(Form->Edit1, QString::fromStdString(RefusedKeys));
     QCOMPARE(Text(Form->Edit1), QString());
-    QCOMPARE(BeepCount() - Beeps, 4L);
+    QCOMPARE(BeepCount() - Beeps, long(QString::fromStdString(RefusedKeys).size()));
   }
 
   void pastedJunkIsCleanedWithOneBeepAndNoUndo() {
@@ -158,42 +157,19 @@ class VexaFormGuiTest : public TWindowTest {
   }
 
   void addsAndSubtractsThroughClicks_data() {
-    QTest::addColumn<QString>("Speed1");
-    QTest::addColumn<QString>("Speed2");
-    QTest::addColumn<bool>("Plus");
-    QTest::addColumn<QString>("Result");
-    QTest::addColumn<QString>("Factor");
-    QTest::addColumn<long>("Beeps");
-    QTest::newRow("0,5 + 0,5") << "0,5"
-                               << "0,5" << true << "0,8"
-                               << "1,66666666666667" << 0L;
-    QTest::newRow("0,5 - 0,5") << "0,5"
-                               << "0,5" << false << "0"
-                               << "-" << 0L;
-    QTest::newRow("0,9999999 + 0,9999999") << "0,9999999"
-                                           << "0,9999999" << true << "0,999999999999995"
-                                           << "9999984,84118307" << 0L;
-    QTest::newRow("0,3 - 0,5 loses its sign") << "0,3"
-                                              << "0,5" << false << "0,235294117647059"
-                                              << "1,02888680553696" << 1L;
-    QTest::newRow("0,00001 + 0,00001 loses its exponent") << "0,00001"
-                                                          << "0,00001" << true << "1,99999999985"
-                                                          << "-" << 1L;
+    QTest::addColumn<int>("Row");
+    for (std::size_t I = 0; I < SumRows.size(); ++I) QTest::newRow(SumRows[I].Name) << int(I);
   }
   void addsAndSubtractsThroughClicks() {
-    QFETCH(QString, Speed1);
-    QFETCH(QString, Speed2);
-    QFETCH(bool, Plus);
-    QFETCH(QString, Result);
-    QFETCH(QString, Factor);
-    QFETCH(long, Beeps);
-    TypeInto(Form->Edit3, Speed1);
-    TypeInto(Form->Edit4, Speed2);
+    QFETCH(int, Row);
+    const TSumRow& Sum = SumRows[Row];
+    TypeInto(Form->Edit3, QString::fromStdString(Sum.Speed1));
+    TypeInto(Form->Edit4, QString::fromStdString(Sum.Speed2));
     const long Before = BeepCount();
-    Click(Plus ? Form->Button1 : Form->Button2);
-    QCOMPARE(Text(Form->Edit1), Result);
-    QCOMPARE(Text(Form->Edit2), Factor);
-    QCOMPARE(BeepCount() - Before, Beeps);
+    Click(Sum.Plus ? Form->Button1 : Form->Button2);
+    QCOMPARE(Text(Form->Edit1), QString::fromStdString(Sum.Result));
+    QCOMPARE(Text(Form->Edit2), QString::fromStdString(Sum.Factor));
+    QCOMPARE(BeepCount() - Before, Sum.Beeps);
   }
 
   void aSeparatorTypedIntoANumberMovesAndOneUndoBringsItBack() {

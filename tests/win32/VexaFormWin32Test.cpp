@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowCases.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
 #include "tests/support/FieldRules.h"
@@ -66,24 +67,23 @@ TEST_F(VexaFormWin32Test, TabIntoAFieldSelectsItsText) {
   EXPECT_EQ(Selection(*Form->Edit4), std::make_pair(0, 4));
 }
 
-// Every separator key of the Latin and the Russian layout, shifted or not, types DecSep.
 TEST_F(VexaFormWin32Test, TypingASpeedShowsItsFactor) {
-  for (const char* Keys : {"0,9", "0.9", "0/9", "0?9", "0<9", "0>9", "0б9", "0ю9", "0Б9", "0Ю9"}) {
+  for (const std::string& Keys : NinetyPercentKeys) {
     SCOPED_TRACE(Keys);
     Form->Button4->Click();
     const long Beeps = BeepCount();
     TypeInto(Form->Edit1, Keys);
-    EXPECT_EQ(Text(Form->Edit1), "0,9");
-    EXPECT_EQ(Text(Form->Edit2), "2,29415733870562");
+    EXPECT_EQ(Text(Form->Edit1), NinetyPercent);
+    EXPECT_EQ(Text(Form->Edit2), NinetyPercentFactor);
     EXPECT_EQ(BeepCount(), Beeps);
   }
 }
 
 TEST_F(VexaFormWin32Test, RefusedKeysBeepAndInsertNothing) {
   const long Beeps = BeepCount();
-  TypeInto(Form->Edit1, "a-Ж ");
+  TypeInto(Form->Edit1, RefusedKeys);
   EXPECT_EQ(Text(Form->Edit1), "");
-  EXPECT_EQ(BeepCount() - Beeps, 4);
+  EXPECT_EQ(BeepCount() - Beeps, static_cast<long>(Utf16(RefusedKeys).size()));
 }
 
 // A character outside the code page, and each half of one written as two units.
@@ -239,6 +239,20 @@ TEST_F(VexaFormWin32Test, ButtonsFollowTheLowerSpeeds) {
   EXPECT_EQ(Text(Form->Edit4), "0,");
   EXPECT_FALSE(IsEnabled(*Form->Button1));
   EXPECT_FALSE(IsEnabled(*Form->Button2));
+}
+
+TEST_F(VexaFormWin32Test, AddsAndSubtractsThroughClicks) {
+  for (const TSumRow& Sum : SumRows) {
+    SCOPED_TRACE(Sum.Name);
+    Form->Button4->Click();
+    TypeInto(Form->Edit3, Sum.Speed1);
+    TypeInto(Form->Edit4, Sum.Speed2);
+    const long Before = BeepCount();
+    Click(Sum.Plus ? *Form->Button1 : *Form->Button2);
+    EXPECT_EQ(Text(Form->Edit1), Sum.Result);
+    EXPECT_EQ(Text(Form->Edit2), Sum.Factor);
+    EXPECT_EQ(BeepCount() - Before, Sum.Beeps);
+  }
 }
 
 // A click, Enter and Space on a focused button each add or subtract once.
