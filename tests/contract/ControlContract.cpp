@@ -60,6 +60,19 @@ void ControlContract::TypeText(TCustomTextBox& Subject, const std::string& Typed
   for (const char Key : Typed) Driver->Type(Subject, Key);
 }
 
+TCustomTextBox& ControlContract::FreshBox(TBoxKind Kind, const std::string& Typed, int Start,
+                                          int Length) {
+  SetUp();
+  TCustomTextBox& Subject = Box(Kind);
+  TypeText(Subject, Typed);
+  if (Start >= 0) {
+    Subject.SetSelStart(Start);
+    Subject.SetSelLength(Length);
+  }
+  Changes.clear();
+  return Subject;
+}
+
 namespace {
 // Both kinds of box, each named for a failure message.
 struct TKindName {
@@ -95,14 +108,7 @@ TEST_P(ControlContract, SetTextRaisesChangeInsideTheCallOnlyWhenTheTextDiffers) 
   for (const TKindName Kind : BoxKinds) {
     for (const TRow& Row : Rows) {
       SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
-      Renew();
-      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
-      TypeText(Subject, Row.Typed);
-      if (Row.Start != Unset) {
-        Subject.SetSelStart(Row.Start);
-        Subject.SetSelLength(Row.Length);
-      }
-      Changes.clear();
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), Row.Typed, Row.Start, Row.Length);
       Subject.SetText(Row.Written);
       EXPECT_EQ(Changes, std::vector<std::string>(Row.Changes, Row.Written));
       EXPECT_EQ(Subject.Text(), Row.Written);
@@ -183,12 +189,7 @@ TEST_P(ControlContract, ReplaceSelUndoableIsOneStepOfTheUsersUndo) {
   for (const TKindName Kind : BoxKinds) {
     for (const TRow& Row : Rows) {
       SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
-      Renew();
-      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
-      TypeText(Subject, Row.Typed);
-      Subject.SetSelStart(Row.Start);
-      Subject.SetSelLength(Row.Length);
-      Changes.clear();
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), Row.Typed, Row.Start, Row.Length);
       Subject.ReplaceSelUndoable(Row.Replacement);
       EXPECT_EQ(Changes, std::vector<std::string>{Row.After});
       EXPECT_EQ(Subject.Text(), Row.After);
@@ -215,12 +216,7 @@ TEST_P(ControlContract, ClearUndoLeavesNothingToUndoAndKeepsTheSelection) {
   for (const TKindName Kind : BoxKinds) {
     for (const TRow& Row : Rows) {
       SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
-      Renew();
-      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
-      TypeText(Subject, "12,5");
-      Subject.SetSelStart(Row.Start);
-      Subject.SetSelLength(Row.Length);
-      Changes.clear();
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), "12,5", Row.Start, Row.Length);
       Subject.ClearUndo();
       EXPECT_EQ(Subject.SelStart(), Row.Start);
       EXPECT_EQ(Subject.SelLength(), Row.Length);
@@ -261,12 +257,7 @@ TEST_P(ControlContract, TypedKeyPassesOnKeyPressThenWhatItLeftIsInserted) {
   for (const TKindName Kind : BoxKinds) {
     for (const TRow& Row : Rows) {
       SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
-      Renew();
-      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
-      TypeText(Subject, Row.Typed);
-      Subject.SetSelStart(Row.Start);
-      Subject.SetSelLength(Row.Length);
-      Changes.clear();
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), Row.Typed, Row.Start, Row.Length);
       Keys.clear();
       KeyRule = [&Row](char& Key) { Key = Row.Left; };
       Driver->Type(Subject, Row.Key);
@@ -284,9 +275,7 @@ TEST_P(ControlContract, CtrlZPassesOnKeyPressThenUndoes) {
   for (const TKindName Kind : BoxKinds) {
     for (const bool LetThrough : {true, false}) {
       SCOPED_TRACE(std::string(Kind.Name) + (LetThrough ? ": let through" : ": refused"));
-      Renew();
-      TCustomTextBox& Subject = Box(TBoxKind(Kind.Kind));
-      TypeText(Subject, "0,5");
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), "0,5");
       Subject.SelectAll();
       Subject.ReplaceSelUndoable("5,");
       Changes.clear();

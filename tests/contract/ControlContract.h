@@ -51,11 +51,12 @@ class ControlContract : public testing::TestWithParam<TContractSubject> {
   // A fresh driver and form, with boxes that record their changes and keys.
   void SetUp() override;
   void TearDown() override;
-  // Starts a row of a table afresh.
-  void Renew() { SetUp(); }
-
   enum TBoxKind { EditBox, ComboBox };
   TCustomTextBox& Box(TBoxKind Kind) const;
+  // Starts a row of a table afresh: a new form's box of Kind, holding Typed as the user
+  // typed it, with Length characters selected from Start (a Start below 0 leaves the caret
+  // where the typing left it), and no change recorded yet.
+  TCustomTextBox& FreshBox(TBoxKind Kind, const std::string& Typed, int Start = -1, int Length = 0);
   // The user types each character of Keys into the box.
   void TypeText(TCustomTextBox& Box, const std::string& Keys);
   void Undo(TCustomTextBox& Box) { Driver->Type(Box, CtrlZ); }
