@@ -29,6 +29,7 @@
 #include "QtTestSupport.h"
 #include "fields/MyOnFeild.h"
 #include "platform/Cp1251.h"
+#include "platform/FormTemplates.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
@@ -41,10 +42,6 @@ TQtApplication* Application = nullptr;
 // The logical density of Qt's offscreen screen, on which these tests run.
 constexpr qreal OffscreenDpi = 96;
 
-std::string Cp(const char* Utf8) {
-  return Cp1251FromQString(QString::fromUtf8(Utf8));
-}
-
 QByteArray Bytes(const std::string& Text) {
   return QByteArray(Text.data(), static_cast<qsizetype>(Text.size()));
 }
@@ -54,41 +51,22 @@ std::string String(const QByteArray& Bytes) {
 }
 
 TFormTemplate FormRow(bool ShowHint) {
-  return {.Name = "TestForm",
-          .Caption = Cp("Проба"),
-          .Left = 60,
-          .Top = 40,
-          .ClientWidth = 400,
-          .ClientHeight = 359,
-          .FontName = "MS Sans Serif",
-          .FontHeight = 13,
-          .PixelsPerInch = 120,
-          .ShowHint = ShowHint};
+  TFormTemplate Row = DialogForm("TestForm", "Проба", 60, 40, 400, 359);
+  Row.ShowHint = ShowHint;
+  return Row;
 }
 
 // Made in this order, so that the tab order (Button, Combo, Edit, ReadOnlyEdit) is not
-// the order of creation. Name, left, top, width, height, tab order, caption, hint,
-// read-only, hand-point cursor, description.
-const TControlTemplate GroupRow{"Group", 16,    16,    361, 240, 1, Cp("Группа полей"),
-                                "",      false, false, ""};
-const TControlTemplate LabelRow{"Label", 16,    24,    127, 16, -1, Cp("Скорость, в долях С"),
-                                "",      false, false, ""};
-const TControlTemplate EditRow{"Edit", 16,    48, 153, 24, 1, "", Cp("Укажите скорость"),
-                               false,  false, ""};
-const TControlTemplate ComboRow{
-    "Combo", 192, 48, 153, 24, 0, "", "", false, false, Cp("Выбор скорости")};
-const TControlTemplate ReadOnlyRow{"ReadOnlyEdit", 16, 96, 153, 24, 2, "", "", true, false, ""};
-const TControlTemplate ButtonRow{"Button",
-                                 248,
-                                 304,
-                                 129,
-                                 33,
-                                 0,
-                                 Cp("О программе"),
-                                 Cp("Показывает справку"),
-                                 false,
-                                 true,
-                                 Cp("Не показывается")};
+// the order of creation.
+const TControlTemplate GroupRow = Captioned(At("Group", 16, 16, 361, 240, 1), "Группа полей");
+const TControlTemplate LabelRow = Captioned(At("Label", 16, 24, 127, 16), "Скорость, в долях С");
+const TControlTemplate EditRow = Hinted(At("Edit", 16, 48, 153, 24, 1), "Укажите скорость");
+const TControlTemplate ComboRow = Described(At("Combo", 192, 48, 153, 24, 0), "Выбор скорости");
+const TControlTemplate ReadOnlyRow = ReadOnly(At("ReadOnlyEdit", 16, 96, 153, 24, 2));
+const TControlTemplate ButtonRow =
+    Described(HandPoint(Hinted(Captioned(At("Button", 248, 304, 129, 33, 0), "О программе"),
+                               "Показывает справку")),
+              "Не показывается");
 
 class TTestForm : public TForm {
  public:
