@@ -1,10 +1,27 @@
 #pragma once
 // Extended: the 80-bit extended numbers every calculation of the program is made in, with
 // the x87 format and the x87's rounding on every processor. The build chooses the
-// implementation (KVARELON_EXTENDED); both give the same bits for every operation.
+// implementation (KVARELON_EXTENDED): KVARELON_EXTENDED_PORTABLE is 1 for the one in
+// integer arithmetic, 0 for the x87 unit's long double, which only compilers whose long
+// double is the x87 format have. Both give the same bits for every operation.
+
+#include <cfloat>
 
 #include "platform/ExtendedFormat.h"
-#include "platform/ExtendedX87.h"
 
+#ifndef KVARELON_EXTENDED_PORTABLE
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define KVARELON_EXTENDED_PORTABLE 0
+#else
+#define KVARELON_EXTENDED_PORTABLE 1
+#endif
+#endif
+
+#if KVARELON_EXTENDED_PORTABLE
+#include "platform/ExtendedPortable.h"
+using Extended = TExtendedPortable;
+#else
+#include "platform/ExtendedX87.h"
 using Extended = TExtendedX87;
+#endif
 using ExtendedLimits = TExtendedLimits<Extended>;

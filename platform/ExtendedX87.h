@@ -71,12 +71,12 @@ class TExtendedX87 {
   friend TExtendedX87 Sqrt(TExtendedX87 A) { return FromLongDouble(std::sqrt(A.FValue)); }
   // A * 2^N, rounded once (only where it falls below the normal range).
   friend TExtendedX87 Ldexp(TExtendedX87 A, int N) {
-    return FromLongDouble(std::ldexp(A.FValue, N));
+    return FromLongDouble(std::ldexp(Operand(A), N));
   }
   // The fraction F of A with A = F * 2^Exponent and 0.5 <= |F| < 1; zero, an infinity and a
-  // NaN come back as they are, with Exponent 0.
+  // NaN come back as they are (a NaN made quiet), with Exponent 0.
   friend TExtendedX87 Frexp(TExtendedX87 A, int* Exponent) {
-    return FromLongDouble(std::frexp(A.FValue, Exponent));
+    return FromLongDouble(std::frexp(Operand(A), Exponent));
   }
   // The nearest whole number, ties to even (the x87's FRNDINT when rounding to nearest).
   friend TExtendedX87 RoundToInt(TExtendedX87 A) {
@@ -102,6 +102,15 @@ class TExtendedX87 {
     TExtendedX87 Result;
     Result.FValue = V;
     return Result;
+  }
+  // A as the unit reads an operand of its arithmetic: a NaN made quiet, a pseudo-denormal
+  // as its value, an unnormal, a pseudo-infinity or a pseudo-NaN as the default NaN. The C
+  // library's ldexpl and frexpl take some patterns apart by their bits instead (glibc hands
+  // back any pattern scaled by 2^0 untouched, and splits an unnormal as if it were normal).
+  static long double Operand(TExtendedX87 A) {
+    // Kept from folding: a product by one is exact for every value the unit accepts.
+    volatile long double One = 1;
+    return A.FValue * One;
   }
   TBits Bits() const {
     TBits Result;
