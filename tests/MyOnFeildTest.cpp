@@ -751,7 +751,7 @@ TEST(NumFeildChange, CleanTextIsNotWritten) {
     Edit.Writes = 0;
     Edit.Paste(C.Paste);
     EXPECT_EQ(Entries, 1);
-    EXPECT_EQ(Edit.Writes, 1);  // the paste alone
+    EXPECT_EQ(Edit.Writes, 0);  // the paste is the user's, not the box's operation
     EXPECT_EQ(Edit.Text(), C.Paste);
     EXPECT_EQ(BeepCount(), Beeps);
     EXPECT_TRUE(Edit.CanUndo());
