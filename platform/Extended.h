@@ -9,12 +9,14 @@
 
 #include "platform/ExtendedFormat.h"
 
-#ifndef KVARELON_EXTENDED_PORTABLE
+// 1 where the compiler's long double is the x87 format.
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-#define KVARELON_EXTENDED_PORTABLE 0
+#define KVARELON_X87_LONG_DOUBLE 1
 #else
-#define KVARELON_EXTENDED_PORTABLE 1
+#define KVARELON_X87_LONG_DOUBLE 0
 #endif
+#ifndef KVARELON_EXTENDED_PORTABLE
+#define KVARELON_EXTENDED_PORTABLE !KVARELON_X87_LONG_DOUBLE
 #endif
 
 #if KVARELON_EXTENDED_PORTABLE
