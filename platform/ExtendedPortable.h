@@ -120,14 +120,24 @@ constexpr int CountLeadingZeros(TUInt128 X) {
   return X.Hi != 0 ? std::countl_zero(X.Hi) : 64 + std::countl_zero(X.Lo);
 }
 
+// The magnitude of V, in unsigned arithmetic, so that the most negative value has one too.
+// Outside the class: Clang 14 cannot call a member template in a constant expression
+// before the class is complete.
+template <class TInteger>
+constexpr uint64_t Magnitude(TInteger V) {
+  const uint64_t Bits = static_cast<uint64_t>(V);
+  return V < 0 ? 0 - Bits : Bits;
+}
+
 }  // namespace ExtendedPortableDetail
 
 class TExtendedPortable {
  public:
   constexpr TExtendedPortable() = default;
-  constexpr TExtendedPortable(int V) : TExtendedPortable(FromInteger(V < 0, Magnitude(V))) {}
+  constexpr TExtendedPortable(int V)
+      : TExtendedPortable(FromInteger(V < 0, ExtendedPortableDetail::Magnitude(V))) {}
   constexpr explicit TExtendedPortable(long long V)
-      : TExtendedPortable(FromInteger(V < 0, Magnitude(V))) {}
+      : TExtendedPortable(FromInteger(V < 0, ExtendedPortableDetail::Magnitude(V))) {}
   constexpr explicit TExtendedPortable(unsigned long long V)
       : TExtendedPortable(FromInteger(false, V)) {}
 
@@ -239,12 +249,6 @@ class TExtendedPortable {
     return Signed(Negative, TExtendedLimits<TExtendedPortable>::Infinity());
   }
 
-  template <class TInteger>
-  static constexpr uint64_t Magnitude(TInteger V) {
-    // In unsigned arithmetic, so that the most negative value has a magnitude too.
-    const uint64_t Bits = static_cast<uint64_t>(V);
-    return V < 0 ? 0 - Bits : Bits;
-  }
   static constexpr TExtendedPortable FromInteger(bool Negative, uint64_t Magnitude) {
     if (Magnitude == 0) return {};
     const int Shift = std::countl_zero(Magnitude);
