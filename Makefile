@@ -132,3 +132,27 @@ bench-windows: windows
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target BareWin32Window StartupWin32Bench
 	tools/wine-run $(WINDOWS_BUILD) wine $(WINDOWS_BUILD)/StartupWin32Bench.exe \
 	  dist/Kvarelon.exe $(WINDOWS_BUILD)/BareWin32Window.exe 20
+
+# The browser page, compiled with Emscripten in build-web/: dist/web/kvarelon.html, one file
+# with the program inside. test-web runs the core's unit tests under Node and the page's
+# tests in headless Chromium (and a smoke test in Firefox); bench-web times the page against
+# a bare page with the same controls. The browser tests' driver comes from npm (tests/web).
+WEB_BUILD ?= build-web
+WEB_CONFIGURE = emcmake cmake -S . -B $(WEB_BUILD) -DKVARELON_WEB=ON -DKVARELON_WITH_QT=OFF \
+  -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS)
+# Debian's Emscripten finds its Node modules only here.
+WEB_TARGETS = web test-web bench-web screenshot-web
+$(WEB_TARGETS): export NODE_PATH = /usr/share/nodejs
+
+.PHONY: $(WEB_TARGETS) web-driver
+
+web:
+	@tools/install-deps web
+	$(WEB_CONFIGURE)
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target KvarelonPage
+	mkdir -p dist/web
+	cp $(WEB_BUILD)/kvarelon.html dist/web/
+	@ls -l dist/web/kvarelon.html
+
+web-driver:
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error

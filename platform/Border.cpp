@@ -1,10 +1,12 @@
 #include "Border.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
+#include <ostream>
 #include <string>
 
-void ReportFailure(std::ostream& Out, const char* Where, const std::exception_ptr& Error) {
+namespace {
+std::string FailureLine(const char* Where, const std::exception_ptr& Error) {
   std::string Line = std::string("Кварелон: ") + Where + " failed";
   try {
     std::rethrow_exception(Error);
@@ -15,12 +17,19 @@ void ReportFailure(std::ostream& Out, const char* Where, const std::exception_pt
     Line += ": " + What;
   } catch (...) {
   }
-  Out << Line << '\n' << std::flush;
+  return Line + '\n';
+}
+}  // namespace
+
+void ReportFailure(std::ostream& Out, const char* Where, const std::exception_ptr& Error) {
+  Out << FailureLine(Where, Error) << std::flush;
 }
 
+// Through C's standard error, not std::cerr: a program that reports this way alone (the
+// browser's) then carries no iostreams, which are a third of its size.
 void ReportFailure(const char* Where, const std::exception_ptr& Error) noexcept {
   try {
-    ReportFailure(std::cerr, Where, Error);
+    std::fputs(FailureLine(Where, Error).c_str(), stderr);
   } catch (...) {
     // Standard error itself failed: there is nowhere left to say so.
   }

@@ -28,12 +28,12 @@ constexpr std::array<char16_t, 0x100> Cp1251Units = [] {
   return Table;
 }();
 
-constexpr std::array<unsigned char, 0x10000> Cp1251Bytes = [] {
+constexpr std::array<unsigned char, 0x10000> Cp1251ByteMarks = [] {
   std::array<unsigned char, 0x10000> Table{};
-  Table.fill(NoCp1251Byte);
   for (unsigned Byte = 0; Byte < Cp1251Units.size(); ++Byte) {
     // U+FFFD stands for the unassigned byte only on the way back.
-    if (Byte != NoCp1251Byte) Table[Cp1251Units[Byte]] = static_cast<unsigned char>(Byte);
+    if (Byte != NoCp1251Byte)
+      Table[Cp1251Units[Byte]] = static_cast<unsigned char>(Byte ^ NoCp1251Byte);
   }
   return Table;
 }();

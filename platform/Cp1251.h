@@ -9,16 +9,18 @@
 constexpr unsigned char NoCp1251Byte = 0x98;  // the code page's one unassigned byte
 
 // The tables behind the conversions, built at compile time in Cp1251.cpp: the UTF-16
-// code unit of each byte, and the byte of each code unit.
+// code unit of each byte, and the byte of each code unit stored as that byte XOR
+// NoCp1251Byte, so that the table is zero wherever the code page has no byte: a build
+// that drops the zeros from its data (WebAssembly's) carries 256 of its 65536 entries.
 extern const std::array<char16_t, 0x100> Cp1251Units;
-extern const std::array<unsigned char, 0x10000> Cp1251Bytes;
+extern const std::array<unsigned char, 0x10000> Cp1251ByteMarks;
 
 // The byte a UTF-16 code unit stands for. A code unit with no byte in the code page
 // (a lone surrogate, an emoji half, a Latin letter with a diacritic...) gives
 // NoCp1251Byte, which is no digit, separator, minus sign or control character. Inline,
 // so converting a long text is one table load per code unit.
 inline unsigned char Cp1251FromUtf16(char16_t Unit) {
-  return Cp1251Bytes[Unit];
+  return Cp1251ByteMarks[Unit] ^ NoCp1251Byte;
 }
 
 // The UTF-16 code unit of a byte; the one unassigned byte gives U+FFFD.

@@ -1,0 +1,50 @@
+#pragma once
+// The calculator's controls on the page's own elements.
+//
+// A form window is a window drawn on the page (a title bar over a client area), a group
+// box a fieldset with its legend, a label a label, an edit box an input, a combo box an
+// input with a list, a button a button. Geometry is the template's times 96 over the
+// template's density: CSS pixels are 96 to the inch. The page fits the windows to its
+// width by itself.
+//
+// How an edit flows on a text box. The page cancels every input event that the box
+// must judge or that would reach the browser's own undo, and hands it here:
+// - a typed character (beforeinput insertText, one event for each code unit) goes as its
+//   code page 1251 byte to OnKeyPress, then what the handler left is inserted here as one
+//   undoable step, raising OnChange; a control key (Backspace, Enter, Ctrl+letter) goes
+//   to OnKeyPress on keydown, and code 0 stops the browser from acting on it;
+// - a paste or a drop is pending at first: the box reports the text as it will be and
+//   raises OnChange while the page still shows the old text; unless the handler writes
+//   the box's text, the pasted text then goes in as one undoable step. So a handler that
+//   cuts a pasted megabyte to a few characters never has the page show the megabyte;
+// - undo and redo (keys, the browser's menu) walk the box's own history;
+// - what the browser edits by itself (deleting, cutting, an input method's composition)
+//   is recorded as a step of that history and raises OnChange once it has happened.
+// Every change raises OnChange once, synchronously; writes from code raise it only when
+// the text differs.
+
+#include <memory>
+#include <string>
+
+#include "platform/Controls.h"
+
+class TWebWidgetSet final : public TWidgetSet {
+ public:
+  std::unique_ptr<TFormWindow> NewFormWindow(const TFormTemplate& Template) override;
+  // Controls need a Parent made by this widget set; any other throws std::invalid_argument.
+  std::unique_ptr<TGroupBox> NewGroupBox(TWinControl& Parent,
+                                         const TControlTemplate& Template) override;
+  std::unique_ptr<TLabel> NewLabel(TWinControl& Parent, const TControlTemplate& Template) override;
+  std::unique_ptr<TEdit> NewEdit(TWinControl& Parent, const TControlTemplate& Template) override;
+  std::unique_ptr<TComboBox> NewComboBox(TWinControl& Parent,
+                                         const TControlTemplate& Template) override;
+  std::unique_ptr<TButton> NewButton(TWinControl& Parent,
+                                     const TControlTemplate& Template) override;
+  // A modal dialog titled "Информация" with one OK button, over the whole page; each of
+  // LF, CR, CR LF and LF CR is one line break. Returns while the dialog is open.
+  void ShowInformation(const std::string& Text) override;
+};
+
+// The number of the page element behind a control or form window made by TWebWidgetSet;
+// 0 for any other object.
+int WebElement(const TObject& Control);

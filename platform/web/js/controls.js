@@ -1,0 +1,199 @@
+// The page's elements behind the program's controls, made, placed, read and written from
+// C++ by number. Texts cross as UTF-16 code units in the module's memory.
+mergeInto(LibraryManager.library, {
+  $KvPage: {
+    elements: [null],
+    // Gives element its number and an id to refer to it by.
+    add: function(element) {
+      var number = KvPage.elements.length;
+      KvPage.elements.push(element);
+      element.id = 'kv-' + number;
+      return number;
+    },
+    // The string of Length code units at Pointer, exactly, lone surrogates included.
+    string: function(pointer, length) {
+      var first = pointer >> 1;
+      var parts = [];
+      for (var at = 0; at < length; at += 8192) {
+        var end = Math.min(length, at + 8192);
+        parts.push(String.fromCharCode.apply(null, HEAPU16.subarray(first + at, first + end)));
+      }
+      return parts.join('');
+    },
+    // Copies Text into a buffer the module frees, and gives it to Use with its length.
+    handOver: function(text, use) {
+      var pointer = _malloc(Math.max(2, text.length * 2));
+      var first = pointer >> 1;
+      for (var i = 0; i < text.length; i++) HEAPU16[first + i] = text.charCodeAt(i);
+      use(pointer, text.length);
+    },
+    // Puts child among parent's children in tab order, so that the browser's own Tab
+    // follows it: after every child whose tab order is not greater.
+    insert: function(parent, child, tabOrder) {
+      var container = parent.kvClient || parent;
+      child.dataset.tab = tabOrder;
+      if (tabOrder < 0) {
+        container.insertBefore(child, container.firstChild);
+        return;
+      }
+      var next = null;
+      for (var sibling = container.firstElementChild; sibling;
+           sibling = sibling.nextElementSibling) {
+        if (Number(sibling.dataset.tab) > tabOrder) {
+          next = sibling;
+          break;
+        }
+      }
+      container.insertBefore(child, next);
+    },
+  },
+
+  kv_new_control__deps: ['$KvPage'],
+  kv_new_control: function(parent, kind, tabOrder) {
+    var element;
+    switch (kind) {
+      case 0:
+        element = document.createElement('fieldset');
+        element.className = 'kv-group';
+        element.appendChild(document.createElement('legend'));
+        break;
+      case 1:
+        element = document.createElement('label');
+        element.className = 'kv-label';
+        break;
+      case 2:
+      case 3:
+        element = document.createElement('input');
+        element.type = 'text';
+        element.className = 'kv-edit';
+        element.autocomplete = 'off';
+        element.spellcheck = false;
+        element.setAttribute('autocorrect', 'off');
+        element.setAttribute('autocapitalize', 'off');
+        element.inputMode = 'decimal';
+        break;
+      default:
+        element = document.createElement('button');
+        element.type = 'button';
+        element.className = 'kv-button';
+        break;
+    }
+    var number = KvPage.add(element);
+    if (kind === 3) {
+      var list = document.createElement('datalist');
+      list.id = element.id + '-list';
+      element.setAttribute('list', list.id);
+      element.kvList = list;
+    }
+    KvPage.insert(KvPage.elements[parent], element, tabOrder);
+    if (element.kvList) element.after(element.kvList);
+    return number;
+  },
+
+  kv_listen_button__deps: ['$KvPage'],
+  kv_listen_button: function(number, owner) {
+    KvPage.elements[number].addEventListener('click', function() { _kv_click(owner); });
+  },
+
+  kv_listen_text_box__deps: ['$KvPage', '$KvInput'],
+  kv_listen_text_box: function(number, owner) {
+    KvInput.listen(KvPage.elements[number], owner);
+  },
+
+  kv_place__deps: ['$KvPage'],
+  kv_place: function(number, left, top, width, height) {
+    var style = KvPage.elements[number].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  kv_set_caption__deps: ['$KvPage'],
+  kv_set_caption: function(number, caption, length) {
+    var element = KvPage.elements[number];
+    var text = KvPage.string(caption, length);
+    if (element.tagName === 'FIELDSET') element.firstChild.textContent = text;
+    else element.textContent = text;
+  },
+
+  kv_set_hint__deps: ['$KvPage'],
+  kv_set_hint: function(number, hint, length, asTooltip) {
+    var element = KvPage.elements[number];
+    var text = KvPage.string(hint, length);
+    element.setAttribute('aria-description', text);
+    if (asTooltip) element.title = text;
+  },
+
+  kv_set_read_only__deps: ['$KvPage'],
+  kv_set_read_only: function(number) {
+    KvPage.elements[number].readOnly = true;
+  },
+
+  kv_set_hand_point__deps: ['$KvPage'],
+  kv_set_hand_point: function(number) {
+    KvPage.elements[number].classList.add('kv-hand');
+  },
+
+  kv_set_label_for__deps: ['$KvPage'],
+  kv_set_label_for: function(label, control) {
+    KvPage.elements[label].htmlFor = control ? KvPage.elements[control].id : '';
+  },
+
+  kv_enabled__deps: ['$KvPage'],
+  kv_enabled: function(number) {
+    var element = KvPage.elements[number];
+    return 'disabled' in element ? !element.disabled : !element.hasAttribute('aria-disabled');
+  },
+
+  kv_set_enabled__deps: ['$KvPage'],
+  kv_set_enabled: function(number, value) {
+    var element = KvPage.elements[number];
+    if ('disabled' in element) element.disabled = !value;
+    else if (value) element.removeAttribute('aria-disabled');
+    else element.setAttribute('aria-disabled', 'true');
+  },
+
+  kv_remove__deps: ['$KvPage'],
+  kv_remove: function(number) {
+    var element = KvPage.elements[number];
+    KvPage.elements[number] = null;
+    if (element.kvList) element.kvList.remove();
+    (element.kvFrame || element).remove();
+  },
+
+  kv_value_length__deps: ['$KvPage'],
+  kv_value_length: function(number) {
+    return KvPage.elements[number].value.length;
+  },
+
+  kv_copy_value__deps: ['$KvPage'],
+  kv_copy_value: function(number, units) {
+    var value = KvPage.elements[number].value;
+    var first = units >> 1;
+    for (var i = 0; i < value.length; i++) HEAPU16[first + i] = value.charCodeAt(i);
+  },
+
+  kv_set_value__deps: ['$KvPage'],
+  kv_set_value: function(number, units, length) {
+    KvPage.elements[number].value = KvPage.string(units, length);
+  },
+
+  kv_selection_anchor__deps: ['$KvPage'],
+  kv_selection_anchor: function(number) {
+    var box = KvPage.elements[number];
+    return box.selectionDirection === 'backward' ? box.selectionEnd : box.selectionStart;
+  },
+
+  kv_selection_caret__deps: ['$KvPage'],
+  kv_selection_caret: function(number) {
+    var box = KvPage.elements[number];
+    return box.selectionDirection === 'backward' ? box.selectionStart : box.selectionEnd;
+  },
+
+  kv_set_selection__deps: ['$KvPage'],
+  kv_set_selection: function(number, anchor, caret) {
+    KvPage.elements[number].setSelectionRange(Math.min(anchor, caret), Math.max(anchor, caret),
+                                              caret < anchor ? 'backward' : 'forward');
+  },
+});

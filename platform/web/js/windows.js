@@ -1,0 +1,123 @@
+// The program's windows on the page: a frame with a title bar over the client area, in a
+// row that wraps on a narrow page. A window wider than the page is zoomed out to fit it;
+// a title bar drags its window; the window used last is in front.
+mergeInto(LibraryManager.library, {
+  $KvWindows__deps: ['$KvPage'],
+  $KvWindows: {
+    front: 0,
+    toFront: function(frame) {
+      frame.style.zIndex = ++KvWindows.front;
+    },
+    // Zooms each window out just enough for the page's width; never in.
+    fit: function() {
+      var room = document.documentElement.clientWidth - 16;
+      document.querySelectorAll('.kv-window').forEach(function(frame) {
+        var zoom = Math.min(1, room / frame.kvWidth);
+        frame.style.zoom = zoom < 1 ? String(zoom) : '';
+      });
+    },
+    drag: function(frame, bar) {
+      bar.addEventListener('pointerdown', function(event) {
+        if (event.button !== 0 || event.target.closest('button')) return;
+        var zoom = Number(frame.style.zoom) || 1;
+        var start = {x: event.clientX, y: event.clientY, dx: frame.kvDx, dy: frame.kvDy};
+        bar.setPointerCapture(event.pointerId);
+        function move(moved) {
+          frame.kvDx = start.dx + (moved.clientX - start.x) / zoom;
+          frame.kvDy = start.dy + (moved.clientY - start.y) / zoom;
+          frame.style.translate = frame.kvDx + 'px ' + frame.kvDy + 'px';
+        }
+        function stop() {
+          bar.removeEventListener('pointermove', move);
+          bar.removeEventListener('pointerup', stop);
+          bar.removeEventListener('pointercancel', stop);
+        }
+        bar.addEventListener('pointermove', move);
+        bar.addEventListener('pointerup', stop);
+        bar.addEventListener('pointercancel', stop);
+        event.preventDefault();
+      });
+    },
+  },
+  $KvWindows__postset: "window.addEventListener('resize', KvWindows.fit);",
+
+  kv_new_window__deps: ['$KvWindows', '$KvPage', 'kv_close_window'],
+  kv_new_window: function(owner, caption, length, left, width, height, fontPixels) {
+    var frame = document.createElement('section');
+    frame.className = 'kv-window';
+    frame.hidden = true;
+    frame.style.order = left;
+    frame.kvDx = 0;
+    frame.kvDy = 0;
+    var bar = document.createElement('div');
+    bar.className = 'kv-title';
+    var title = document.createElement('h1');
+    title.textContent = KvPage.string(caption, length);
+    var close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'kv-close';
+    close.setAttribute('aria-label', 'Закрыть');
+    close.title = 'Закрыть';
+    close.textContent = '\u00D7';
+    bar.append(title, close);
+    var client = document.createElement('div');
+    client.className = 'kv-client';
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+    client.style.fontSize = fontPixels + 'px';
+    frame.append(bar, client);
+    frame.kvClient = client;
+    frame.kvFrame = frame;
+    var number = KvPage.add(client);
+    title.id = client.id + '-title';
+    frame.setAttribute('aria-labelledby', title.id);
+    client.kvFrame = frame;
+    client.kvClient = client;
+    close.addEventListener('click', function() { _kv_close_window(number); });
+    frame.addEventListener('pointerdown', function() { KvWindows.toFront(frame); });
+    frame.addEventListener('focusin', function(event) {
+      KvWindows.toFront(frame);
+      if (event.target !== close) frame.kvFocus = event.target;
+    });
+    KvWindows.drag(frame, bar);
+    document.getElementById('kv-desktop').append(frame);
+    // Its width with the frame's border, measured once it is on the page.
+    frame.hidden = false;
+    frame.kvWidth = frame.offsetWidth;
+    frame.hidden = true;
+    return number;
+  },
+
+  kv_set_main_window__deps: ['$KvPage'],
+  kv_set_main_window: function(number) {
+    var frame = KvPage.elements[number].kvFrame;
+    frame.classList.add('kv-main');
+    frame.querySelector('.kv-close').remove();
+  },
+
+  kv_show_window__deps: ['$KvPage', '$KvWindows'],
+  kv_show_window: function(number) {
+    var frame = KvPage.elements[number].kvFrame;
+    frame.hidden = false;
+    KvWindows.fit();
+    KvWindows.toFront(frame);
+    var focus = frame.kvFocus;
+    if (!focus || !focus.isConnected || focus.disabled) {
+      var controls = frame.kvClient.querySelectorAll('input, button');
+      for (var i = 0; i < controls.length && !focus; i++) {
+        if (!controls[i].matches(':disabled')) focus = controls[i];
+      }
+    }
+    if (focus) focus.focus();
+  },
+
+  kv_close_window__deps: ['$KvPage'],
+  kv_close_window: function(number) {
+    var frame = KvPage.elements[number].kvFrame;
+    var focused = frame.contains(document.activeElement);
+    frame.hidden = true;
+    if (!focused) return;
+    var main = document.querySelector('.kv-main:not([hidden])');
+    if (main && main.kvFocus) main.kvFocus.focus();
+  },
+});
