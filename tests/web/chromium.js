@@ -19,11 +19,14 @@ function sleep(milliseconds) {
 }
 
 // Starts the browser; gives {client, close} with the page's domains enabled and the
-// clipboard granted. Options: width, height, scale (device pixel ratio), mobile.
+// clipboard granted. Options: width, height, scale (device pixel ratio), mobile, and the
+// browser's language (en-US unless given).
 async function launch(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarelon-chromium-'));
+  const language = options.language || 'en-US';
   const browser = spawn(process.env.CHROMIUM || 'chromium',
-                        [...Flags, `--user-data-dir=${profile}`, 'about:blank'],
+                        [...Flags, `--user-data-dir=${profile}`, `--lang=${language}`,
+                         `--accept-lang=${language}`, 'about:blank'],
                         {stdio: ['ignore', 'ignore', 'pipe']});
   let errors = '';
   browser.stderr.on('data', (data) => { errors += data; });

@@ -70,6 +70,7 @@ mergeInto(LibraryManager.library, {
     frame.kvFrame = frame;
     var number = KvPage.add(client);
     title.id = client.id + '-title';
+    close.id = client.id + '-close';
     frame.setAttribute('aria-labelledby', title.id);
     client.kvFrame = frame;
     client.kvClient = client;

@@ -1,0 +1,131 @@
+#include "WebDriver.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Cp1251.h"
+#include "platform/web/WebControls.h"
+#include "platform/web/WebPage.h"
+
+extern "C" char* kv_drive(const char* Request);
+
+namespace {
+// Text as a JSON string.
+std::string Quoted(std::string_view Text) {
+  std::string Json = "\"";
+  for (const char Ch : Text) {
+    const auto Byte = static_cast<unsigned char>(Ch);
+    if (Ch == '"' || Ch == '\\') {
+      Json += '\\';
+      Json += Ch;
+    } else if (Byte < 0x20) {
+      static constexpr char Hex[] = "0123456789abcdef";
+      Json += "\\u00";
+      Json += Hex[Byte >> 4];
+      Json += Hex[Byte & 15];
+    } else {
+      Json += Ch;
+    }
+  }
+  return Json + '"';
+}
+
+// Sends the request {"op": Op, ...Fields} and gives the driver's answer.
+std::string Drive(std::string_view Op, const std::string& Fields = {}) {
+  const std::string Request =
+      "{\"op\":" + Quoted(Op) + (Fields.empty() ? std::string() : "," + Fields) + "}";
+  const std::unique_ptr<char, decltype(&std::free)> Answer(kv_drive(Request.c_str()), std::free);
+  return Answer.get();
+}
+}  // namespace
+
+void TypeKeys(std::string_view Text) {
+  Drive("keys", "\"text\":" + Quoted(Text));
+}
+
+void PressKey(std::string_view Key, bool Shift) {
+  Drive("press", "\"key\":" + Quoted(Key) + ",\"shift\":" + (Shift ? "true" : "false"));
+}
+
+void PressCtrl(char Letter, bool Shift, std::string_view Command) {
+  Drive("ctrl", "\"letter\":" + Quoted(std::string(1, Letter)) +
+                    ",\"shift\":" + (Shift ? "true" : "false") + ",\"command\":" + Quoted(Command));
+}
+
+void RunCommand(std::string_view Command) {
+  Drive("command", "\"command\":" + Quoted(Command));
+}
+
+void Compose(std::string_view Text) {
+  Drive("compose", "\"text\":" + Quoted(Text));
+}
+
+void Drop(const TControl& Control, std::string_view Text) {
+  Drive("drop", "\"id\":" + Quoted(IdOf(Control)) + ",\"text\":" + Quoted(Text));
+}
+
+void SetClipboard(std::string_view Text) {
+  Drive("clipboard", "\"text\":" + Quoted(Text));
+}
+
+void Click(const TControl& Control) {
+  ClickElement(IdOf(Control));
+}
+
+void ClickElement(std::string_view Id) {
+  Drive("click", "\"id\":" + Quoted(Id));
+}
+
+void Drag(std::string_view Id, int Dx, int Dy) {
+  Drive("drag",
+        "\"id\":" + Quoted(Id) + ",\"dx\":" + std::to_string(Dx) + ",\"dy\":" + std::to_string(Dy));
+}
+
+void Focus(const TControl& Control) {
+  Ask(ElementOf(Control) + ".focus()");
+}
+
+std::string Ask(std::string_view Expression) {
+  return Drive("evaluate", "\"expression\":" + Quoted(Expression));
+}
+
+std::string IdOf(const TControl& Control) {
+  return "kv-" + std::to_string(WebElement(Control));
+}
+
+std::string ElementOf(const TControl& Control) {
+  return "document.getElementById(\"" + IdOf(Control) + "\")";
+}
+
+std::string FocusedId() {
+  const std::string Json = Ask("document.activeElement ? document.activeElement.id : ''");
+  return Json.size() >= 2 ? Json.substr(1, Json.size() - 2) : Json;
+}
+
+std::string ShownText(const TCustomTextBox& Box) {
+  const int Element = WebElement(Box);
+  std::u16string Units(static_cast<std::size_t>(kv_value_length(Element)), u'\0');
+  kv_copy_value(Element, Units.data());
+  return Cp1251Text(Units);
+}
+
+std::string Utf8FromCp1251(std::string_view Text) {
+  std::string Utf8;
+  for (const char16_t Unit : Utf16Text(Text)) {
+    if (Unit < 0x80) {
+      Utf8 += static_cast<char>(Unit);
+    } else if (Unit < 0x800) {
+      Utf8 += static_cast<char>(0xC0 | (Unit >> 6));
+      Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
+    } else {
+      Utf8 += static_cast<char>(0xE0 | (Unit >> 12));
+      Utf8 += static_cast<char>(0x80 | ((Unit >> 6) & 0x3F));
+      Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
+    }
+  }
+  return Utf8;
+}
+
+void Finish(int ExitCode) {
+  Drive("exit", "\"code\":" + std::to_string(ExitCode));
+}

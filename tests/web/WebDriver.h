@@ -1,0 +1,49 @@
+#pragma once
+// The user's hands on the page, for the browser's tests: each call asks the driver outside
+// the page (run-page.js) to act on the browser over its remote protocol, with input the
+// browser takes for the user's, and returns once the browser has handled it. Texts are
+// UTF-8.
+
+#include <string>
+#include <string_view>
+
+#include "platform/Controls.h"
+
+// Types Text key by key as a keyboard with the Latin and the Russian layout brings it;
+// characters on no key arrive as an input method's text.
+void TypeKeys(std::string_view Text);
+// One key: "Backspace", "Tab", "Enter", "Escape", " " (Space) or "Delete".
+void PressKey(std::string_view Key, bool Shift = false);
+// Ctrl with Letter; Command is the browser's editing command the key stands for ("paste"),
+// which the remote protocol must be told.
+void PressCtrl(char Letter, bool Shift = false, std::string_view Command = {});
+// The browser's editing command alone, as its context menu gives it: "paste", "undo"...
+void RunCommand(std::string_view Command);
+// Text committed by an input method, after it was composed in place.
+void Compose(std::string_view Text);
+// Text dropped onto Control, dragged from another program.
+void Drop(const TControl& Control, std::string_view Text);
+void SetClipboard(std::string_view Text);
+// A click of the left mouse button in the middle of Control (or of the element with Id).
+void Click(const TControl& Control);
+void ClickElement(std::string_view Id);
+// Drags the element with Id by Dx, Dy CSS pixels with the mouse.
+void Drag(std::string_view Id, int Dx, int Dy);
+// Gives Control the focus, as the user's click would, keeping its selection.
+void Focus(const TControl& Control);
+
+// The value of a script expression in the page, as JSON.
+std::string Ask(std::string_view Expression);
+// The id of Control's element, and a script expression for the element.
+std::string IdOf(const TControl& Control);
+std::string ElementOf(const TControl& Control);
+// The id of the element with the focus; "" for none.
+std::string FocusedId();
+
+// The text Box's element shows, in code page 1251.
+std::string ShownText(const TCustomTextBox& Box);
+// The UTF-8 of code page 1251 text.
+std::string Utf8FromCp1251(std::string_view Text);
+
+// Tells the driver that the program is done, with its exit code.
+void Finish(int ExitCode);
