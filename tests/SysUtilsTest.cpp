@@ -50,13 +50,21 @@ class ExtendedTest : public DecSepTest {
   }
 };
 
+// WebAssembly has no floating-point exception flags and one rounding: the checks of the
+// caller's flags and rounding are made where the target has them.
+#if defined(FE_INVALID) && defined(FE_DOWNWARD)
+#define KVARELON_HAS_FLAGS 1
 // A conversion must leave no floating-point exception flag of the C standard's five behind.
 // (mingw-w64 counts the x87 unit's denormal-operand flag in FE_ALL_EXCEPT too, which the
 // test's own comparisons with denormal values raise.)
 constexpr int StandardFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
+#else
+#define KVARELON_HAS_FLAGS 0
+#endif
 
 class ConversionTest : public ExtendedTest {
  protected:
+#if KVARELON_HAS_FLAGS
   void SetUp() override {
     ExtendedTest::SetUp();
     std::feclearexcept(FE_ALL_EXCEPT);
@@ -66,6 +74,7 @@ class ConversionTest : public ExtendedTest {
     EXPECT_EQ(std::fetestexcept(StandardFlags), 0) << "a conversion left an exception flag set";
     ExtendedTest::TearDown();
   }
+#endif
 };
 
 struct TReadCase {
@@ -294,7 +303,9 @@ TEST_F(ConversionTest, FloatToStrReadsOddBitPatternsAsTheFpuDoes) {
   for (const TBitsCase& Case : Cases) {
     EXPECT_EQ(FloatToStr(Extended::FromBits(Case.SignExponent, Case.Significand)), Case.Text)
         << Case.Name;
+#if KVARELON_HAS_FLAGS
     EXPECT_EQ(std::fetestexcept(StandardFlags), 0) << Case.Name << " left a flag set";
+#endif
   }
 }
 
@@ -302,6 +313,7 @@ TEST_F(ConversionTest, FloatToStrReadsOddBitPatternsAsTheFpuDoes) {
 constexpr Extended NearlyHalfUp = Extended::FromBits(0x3FFF, 0x9E06521462CF9B18);
 constexpr Extended Tenth = Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);  // 0.1
 
+#if KVARELON_HAS_FLAGS
 TEST_F(ConversionTest, ConversionsRoundToNearestAndGiveTheCallerItsEnvironmentBack) {
   std::feraiseexcept(FE_DIVBYZERO);
   std::fesetround(FE_DOWNWARD);
@@ -316,6 +328,7 @@ TEST_F(ConversionTest, ConversionsRoundToNearestAndGiveTheCallerItsEnvironmentBa
   EXPECT_EQ(Rounding, FE_DOWNWARD);
   EXPECT_EQ(Flags, FE_DIVBYZERO);
 }
+#endif
 
 #if !KVARELON_EXTENDED_PORTABLE
 // The x87 unit's and SSE's rules, as a caller may leave them: what the guard must set for its
