@@ -156,3 +156,6 @@ web:
 
 web-driver:
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
+test-web: web web-driver
+	JOBS=$(JOBS) tools/test-web $(WEB_BUILD)
