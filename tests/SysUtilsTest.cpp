@@ -450,6 +450,8 @@ TEST_F(DecSepTest, WithoutSourceTheCLocaleDecides) {
       {"C", '.'}, {"ru_RU.UTF-8", ','}, {"de_DE.UTF-8", ','}, {"en_US.UTF-8", '.'}};
   for (const auto& [Locale, Sep] : Cases) {
     if (std::setlocale(LC_NUMERIC, Locale) == nullptr) continue;  // not installed here
+    // WebAssembly's C library takes every name and keeps the C locale's numbers.
+    if (Sep != '.' && *std::localeconv()->decimal_point == '.') continue;
     EXPECT_EQ(DecSep(), Sep) << "locale " << Locale;
   }
   std::setlocale(LC_NUMERIC, Saved.c_str());
