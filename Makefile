@@ -159,3 +159,7 @@ web-driver:
 
 test-web: web web-driver
 	JOBS=$(JOBS) tools/test-web $(WEB_BUILD)
+
+# The README's pictures of the page in Chromium, on a wide screen and on a phone's.
+screenshot-web: web web-driver
+	node tests/web/screenshots.js dist/web/kvarelon.html docs
