@@ -72,14 +72,15 @@ memcheck:
 	@tools/install-deps build bench memcheck
 	tools/memcheck
 
-# The same digits on Linux and Windows: the window's texts for DIGITS_COUNT random speeds from
-# the native build and from the mingw-w64 build under Wine, compared line by line.
+# The same digits on Linux, Windows and in the browser: the window's texts for DIGITS_COUNT
+# random speeds from the native build, the mingw-w64 build under Wine and the WebAssembly
+# build under Node, compared line by line.
 DIGITS_COUNT ?= 1000000
 
 .PHONY: digits-crosscheck
 
 digits-crosscheck:
-	@tools/install-deps build windows
+	@tools/install-deps build windows web
 	JOBS=$(JOBS) tools/digits-crosscheck $(DIGITS_COUNT)
 
 # The Debian package, built with dpkg-buildpackage from the installed tree, into dist/;

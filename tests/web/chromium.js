@@ -40,6 +40,9 @@ async function launch(options = {}) {
   const port = Number(fs.readFileSync(portFile, 'utf8').split('\n')[0]);
   const client = await CDP({port});
   await Promise.all([client.Page.enable(), client.Runtime.enable()]);
+  // The page keeps the focus whatever the headless browser's own windows do: the clipboard
+  // answers a focused document only.
+  await client.Emulation.setFocusEmulationEnabled({enabled: true});
   await client.Browser.grantPermissions({
     permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
   });

@@ -1,21 +1,19 @@
-// The system beep: a short tone through the Web Audio API. A browser lets a page make a
-// sound only after the user's first gesture, so the sound is made ready then.
+// The system beep: a short tone through the Web Audio API. A browser lets a page start
+// sound only in answer to the user's gesture; a beep answers a key the user typed, so the
+// sound is made ready at the first beep, inside that key's event.
 mergeInto(LibraryManager.library, {
   $KvBeep: {
     audio: null,
-    ready: function() {
-      if (KvBeep.audio) return;
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (Context) KvBeep.audio = new Context();
-    },
   },
-  $KvBeep__postset: "['pointerdown', 'keydown'].forEach(function(gesture) {" +
-    " document.addEventListener(gesture, KvBeep.ready, {capture: true, once: true}); });",
 
   kv_beep__deps: ['$KvBeep'],
   kv_beep: function() {
+    if (!KvBeep.audio) {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      KvBeep.audio = new Context();
+    }
     var audio = KvBeep.audio;
-    if (!audio) return;
     if (audio.state === 'suspended') audio.resume();
     var tone = audio.createOscillator();
     var volume = audio.createGain();
