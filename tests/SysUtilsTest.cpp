@@ -309,11 +309,11 @@ TEST_F(ConversionTest, FloatToStrReadsOddBitPatternsAsTheFpuDoes) {
   }
 }
 
+#if KVARELON_HAS_FLAGS
 // 1,234567890123454999996: rounded down, its 18 digits would end in 4999 and the 15 in 5.
 constexpr Extended NearlyHalfUp = Extended::FromBits(0x3FFF, 0x9E06521462CF9B18);
 constexpr Extended Tenth = Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);  // 0.1
 
-#if KVARELON_HAS_FLAGS
 TEST_F(ConversionTest, ConversionsRoundToNearestAndGiveTheCallerItsEnvironmentBack) {
   std::feraiseexcept(FE_DIVBYZERO);
   std::fesetround(FE_DOWNWARD);

@@ -54,7 +54,7 @@ TEST_F(VexaFormWebTest, RefusedKeysBeepAndInsertNothing) {
   const long Beeps = BeepCount();
   TypeInto(Form->Edit1, RefusedKeys);
   EXPECT_EQ(Text(Form->Edit1), "");
-  EXPECT_EQ(BeepCount() - Beeps, static_cast<long>(Utf16Text(RefusedKeys).size()));
+  EXPECT_EQ(BeepCount() - Beeps, static_cast<long>(Cp1251FromUtf8(RefusedKeys).size()));
 }
 
 TEST_F(VexaFormWebTest, CharactersFromNoKeyAreRefused) {
