@@ -57,11 +57,12 @@ TEST_F(VexaFormWebTest, RefusedKeysBeepAndInsertNothing) {
   EXPECT_EQ(BeepCount() - Beeps, static_cast<long>(Cp1251FromUtf8(RefusedKeys).size()));
 }
 
-TEST_F(VexaFormWebTest, CharactersFromNoKeyAreRefused) {
+// An emoji is two UTF-16 code units, each judged as a character of its own, as on Windows.
+TEST_F(VexaFormWebTest, CharactersFromNoKeyAreRefusedUnitByUnit) {
   const long Beeps = BeepCount();
   TypeInto(Form->Edit1, "5\xE2\x82\xAC\xF0\x9F\x98\x80");  // 5, the euro sign, an emoji
   EXPECT_EQ(Text(Form->Edit1), "5");
-  EXPECT_EQ(BeepCount() - Beeps, 2);
+  EXPECT_EQ(BeepCount() - Beeps, 3);
 }
 
 TEST_F(VexaFormWebTest, BackspaceAndDeleteReachTheField) {
@@ -205,7 +206,8 @@ TEST_F(VexaFormWebTest, HintsAndDescriptionsFollowTheTemplate) {
   EXPECT_TRUE(Is(Hint + " === " + ElementOf(*Form->Edit1) + ".getAttribute('aria-description')"));
   EXPECT_TRUE(Is(ElementOf(*Form->Button3) + ".title === ''"));
   EXPECT_TRUE(Is(ElementOf(*Form->Button3) + ".getAttribute('aria-description').length > 0"));
-  EXPECT_TRUE(Is("getComputedStyle(" + ElementOf(*Form->Button1) + ").cursor === 'pointer'"));
+  EXPECT_TRUE(Is("getComputedStyle(" + ElementOf(*Form->Button3) + ").cursor === 'pointer'"));
+  EXPECT_TRUE(Is("getComputedStyle(" + ElementOf(*Form->Button4) + ").cursor === 'default'"));
   EXPECT_TRUE(Is(ElementOf(*Form->Label1) + ".control === " + ElementOf(*Form->Edit1)));
 }
 
@@ -214,7 +216,9 @@ TEST_F(VexaFormWebTest, EveryCaptionIsWhole) {
            Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Button1, Form->Button2,
            Form->Button3, Form->Button4, Form->Button5}) {
     const std::string Element = ElementOf(*Control);
-    EXPECT_TRUE(Is(Element + ".scrollWidth <= " + Element + ".clientWidth + 1"))
+    EXPECT_TRUE(Is(Element + ".scrollWidth <= " + Element + ".clientWidth + 1 && " + Element +
+                   ".getBoundingClientRect().right <= " + Element +
+                   ".parentElement.getBoundingClientRect().right"))
         << IdOf(*Control) << " " << Ask(Element + ".textContent");
   }
 }

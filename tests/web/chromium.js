@@ -54,7 +54,7 @@ async function launch(options = {}) {
     await client.close().catch(() => {});
     browser.kill();
     await new Promise((resolve) => browser.exitCode !== null ? resolve() : browser.on('exit', resolve));
-    fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
   }
   return {client, close};
 }

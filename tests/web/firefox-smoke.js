@@ -77,7 +77,7 @@ async function main(page, screenshot) {
     socket.close();
     firefox.kill();
     await new Promise((resolve) => firefox.exitCode !== null ? resolve() : firefox.on('exit', resolve));
-    fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
   }
 }
 

@@ -102,10 +102,13 @@ mergeInto(LibraryManager.library, {
 
   kv_place__deps: ['$KvPage'],
   kv_place: function(number, left, top, width, height) {
-    var style = KvPage.elements[number].style;
+    var element = KvPage.elements[number];
+    var style = element.style;
     style.left = left + 'px';
     style.top = top + 'px';
-    style.width = width + 'px';
+    // A label grows to its caption where the page's font is wider than the designed one.
+    if (element.tagName === 'LABEL') style.minWidth = width + 'px';
+    else style.width = width + 'px';
     style.height = height + 'px';
   },
 
