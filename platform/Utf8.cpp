@@ -42,3 +42,22 @@ std::string Cp1251FromUtf8(std::string_view Utf8) {
   }
   return Result;
 }
+
+std::string Utf8FromCp1251(std::string_view Text) {
+  std::string Utf8;
+  Utf8.reserve(Text.size() * 2);
+  for (const char Byte : Text) {
+    const char16_t Unit = Utf16FromCp1251(static_cast<unsigned char>(Byte));
+    if (Unit < 0x80) {
+      Utf8 += static_cast<char>(Unit);
+    } else if (Unit < 0x800) {
+      Utf8 += static_cast<char>(0xC0 | (Unit >> 6));
+      Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
+    } else {
+      Utf8 += static_cast<char>(0xE0 | (Unit >> 12));
+      Utf8 += static_cast<char>(0x80 | ((Unit >> 6) & 0x3F));
+      Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
+    }
+  }
+  return Utf8;
+}

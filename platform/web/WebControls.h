@@ -7,21 +7,21 @@
 // template's density: CSS pixels are 96 to the inch. The page fits the windows to its
 // width by itself.
 //
-// How an edit flows on a text box. The page cancels every input event that the box
-// must judge or that would reach the browser's own undo, and hands it here:
-// - a typed character (beforeinput insertText, one event for each code unit) goes as its
-//   code page 1251 byte to OnKeyPress, then what the handler left is inserted here as one
-//   undoable step, raising OnChange; a control key (Backspace, Enter, Ctrl+letter) goes
-//   to OnKeyPress on keydown, and code 0 stops the browser from acting on it;
-// - a paste or a drop is pending at first: the box reports the text as it will be and
-//   raises OnChange while the page still shows the old text; unless the handler writes
-//   the box's text, the pasted text then goes in as one undoable step. So a handler that
+// How an edit flows on a text box: the box is an adapter of the shared text-box core
+// (platform/TextBoxCore.h) on the input element. The page's script (js/input.js) cancels
+// every input event the core must judge or that would reach the browser's own undo, and
+// hands it here:
+// - a typed character (beforeinput insertText, each code unit in turn) goes through the
+//   core's key press, and what the handler left is inserted by the core as one typed edit;
+//   a control key (Backspace, Enter, Ctrl+letter) goes to OnKeyPress on keydown, and code 0
+//   stops the browser from acting on it;
+// - a paste or a drop arrives in one piece: pending while OnChange runs, so a handler that
 //   cuts a pasted megabyte to a few characters never has the page show the megabyte;
-// - undo and redo (keys, the browser's menu) walk the box's own history;
-// - what the browser edits by itself (deleting, cutting, an input method's composition)
-//   is recorded as a step of that history and raises OnChange once it has happened.
-// Every change raises OnChange once, synchronously; writes from code raise it only when
-// the text differs.
+// - undo and redo (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, the browser's menu) walk the core's history;
+// - what the browser edits by itself (deleting, cutting, an input method's composition) is
+//   reported once it has happened, as a change of the element's text.
+// The browser raises no input event for a value set from script, so the element hands the
+// core's own writes to the core itself.
 
 #include <memory>
 #include <string>

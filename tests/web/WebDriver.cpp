@@ -109,23 +109,6 @@ std::string ShownText(const TCustomTextBox& Box) {
   return Cp1251Text(Units);
 }
 
-std::string Utf8FromCp1251(std::string_view Text) {
-  std::string Utf8;
-  for (const char16_t Unit : Utf16Text(Text)) {
-    if (Unit < 0x80) {
-      Utf8 += static_cast<char>(Unit);
-    } else if (Unit < 0x800) {
-      Utf8 += static_cast<char>(0xC0 | (Unit >> 6));
-      Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
-    } else {
-      Utf8 += static_cast<char>(0xE0 | (Unit >> 12));
-      Utf8 += static_cast<char>(0x80 | ((Unit >> 6) & 0x3F));
-      Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
-    }
-  }
-  return Utf8;
-}
-
 void Finish(int ExitCode) {
   Drive("exit", "\"code\":" + std::to_string(ExitCode));
 }

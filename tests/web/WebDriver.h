@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Controls.h"
+#include "platform/Utf8.h"
 
 // Types Text key by key as a keyboard with the Latin and the Russian layout brings it;
 // characters on no key arrive as an input method's text.
@@ -42,8 +43,6 @@ std::string FocusedId();
 
 // The text Box's element shows, in code page 1251.
 std::string ShownText(const TCustomTextBox& Box);
-// The UTF-8 of code page 1251 text.
-std::string Utf8FromCp1251(std::string_view Text);
 
 // Tells the driver that the program is done, with its exit code.
 void Finish(int ExitCode);
