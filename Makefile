@@ -155,11 +155,18 @@ web:
 	cp $(WEB_BUILD)/kvarelon.html dist/web/
 	@ls -l dist/web/kvarelon.html
 
+# npm is not in the package list: Node's own builds bring theirs, which Debian's would clash with.
 web-driver:
+	@command -v npm >/dev/null || { echo "The browser tests need npm (Debian: npm)" >&2; exit 1; }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 
 test-web: web web-driver
 	JOBS=$(JOBS) tools/test-web $(WEB_BUILD)
+
+# The page's figures in headless Chromium: 20 alternating rounds against a bare page with
+# the same controls and no WebAssembly.
+bench-web: web web-driver
+	node bench/web/bench-page.js dist/web/kvarelon.html 20
 
 # The README's pictures of the page in Chromium, on a wide screen and on a phone's.
 screenshot-web: web web-driver
