@@ -51,9 +51,11 @@ async function launch(options = {}) {
     deviceScaleFactor: options.scale || 1, mobile: Boolean(options.mobile),
   });
   async function close() {
+    const exited = new Promise((resolve) => browser.exitCode !== null ? resolve() : browser.on('exit', resolve));
+    // Closed by the protocol, so the browser ends its helper processes itself.
+    await client.Browser.close().catch(() => browser.kill());
     await client.close().catch(() => {});
-    browser.kill();
-    await new Promise((resolve) => browser.exitCode !== null ? resolve() : browser.on('exit', resolve));
+    await exited;
     fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
   }
   return {client, close};
