@@ -116,6 +116,12 @@ constexpr TUInt128 ShiftRightSticky(TUInt128 X, int Count) {
   const bool Lost = !(ShiftLeft(Kept, Count) == X);
   return {Kept.Hi, Kept.Lo | (Lost ? 1 : 0)};
 }
+// |V| of a signed integer, the most negative one's included.
+constexpr uint64_t Magnitude(long long V) {
+  const uint64_t Bits = static_cast<uint64_t>(V);
+  return V < 0 ? 0 - Bits : Bits;
+}
+
 constexpr int CountLeadingZeros(TUInt128 X) {
   return X.Hi != 0 ? std::countl_zero(X.Hi) : 64 + std::countl_zero(X.Lo);
 }
@@ -125,9 +131,10 @@ constexpr int CountLeadingZeros(TUInt128 X) {
 class TExtendedPortable {
  public:
   constexpr TExtendedPortable() = default;
-  constexpr TExtendedPortable(int V) : TExtendedPortable(FromInteger(V < 0, Magnitude(V))) {}
+  constexpr TExtendedPortable(int V)
+      : TExtendedPortable(FromInteger(V < 0, ExtendedPortableDetail::Magnitude(V))) {}
   constexpr explicit TExtendedPortable(long long V)
-      : TExtendedPortable(FromInteger(V < 0, Magnitude(V))) {}
+      : TExtendedPortable(FromInteger(V < 0, ExtendedPortableDetail::Magnitude(V))) {}
   constexpr explicit TExtendedPortable(unsigned long long V)
       : TExtendedPortable(FromInteger(false, V)) {}
 
@@ -239,12 +246,6 @@ class TExtendedPortable {
     return Signed(Negative, TExtendedLimits<TExtendedPortable>::Infinity());
   }
 
-  template <class TInteger>
-  static constexpr uint64_t Magnitude(TInteger V) {
-    // In unsigned arithmetic, so that the most negative value has a magnitude too.
-    const uint64_t Bits = static_cast<uint64_t>(V);
-    return V < 0 ? 0 - Bits : Bits;
-  }
   static constexpr TExtendedPortable FromInteger(bool Negative, uint64_t Magnitude) {
     if (Magnitude == 0) return {};
     const int Shift = std::countl_zero(Magnitude);

@@ -3,7 +3,6 @@
 // answering in bits, so that two implementations can be compared operation by operation
 // and a difference named by the patterns that showed it. Free of any test framework.
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -101,7 +100,7 @@ TExtendedOutcome Apply(TExtendedOperation Operation, const TExtendedOperands& Op
     case TExtendedOperation::FromInt64:
       return Value(T(static_cast<long long>(Operands.N)));
     case TExtendedOperation::FromUInt64:
-      return Value(T(std::bit_cast<unsigned long long>(Operands.N)));
+      return Value(T(static_cast<unsigned long long>(Operands.N)));
   }
   return {};
 }
