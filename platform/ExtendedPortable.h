@@ -14,7 +14,7 @@
 // - a result below the normal range is rounded once on the subnormal grid, a result beyond
 //   the largest value is an infinity, and an exact zero sum or difference is +0 unless both
 //   terms are -0.
-// No loop runs longer than the 64 bits of a significand, whatever the operands.
+// Every loop runs a fixed, small number of steps, whatever the operands.
 
 #include <bit>
 #include <compare>
@@ -153,6 +153,7 @@ constexpr uint64_t Magnitude(long long V) {
   return V < 0 ? 0 - Bits : Bits;
 }
 
+// The number of leading zero bits of X, 128 for zero.
 constexpr int CountLeadingZeros(TUInt128 X) {
   return X.Hi != 0 ? std::countl_zero(X.Hi) : 64 + std::countl_zero(X.Lo);
 }
@@ -272,6 +273,9 @@ class TExtendedPortable {
   static constexpr TExtendedPortable Signed(bool Negative, TExtendedPortable Magnitude) {
     return Negative ? -Magnitude : Magnitude;
   }
+  static constexpr TExtendedPortable DefaultNaN() {
+    return TExtendedLimits<TExtendedPortable>::DefaultNaN();
+  }
   static constexpr TExtendedPortable Zero(bool Negative) { return Signed(Negative, {}); }
   static constexpr TExtendedPortable Infinity(bool Negative) {
     return Signed(Negative, TExtendedLimits<TExtendedPortable>::Infinity());
@@ -284,6 +288,12 @@ class TExtendedPortable {
                   FromBits(static_cast<uint16_t>(ExtendedBias + 63 - Shift), Magnitude << Shift));
   }
 
+  // Whether Kept, followed by the bits Below, rounds up to nearest with ties to even.
+  static constexpr bool RoundsUp(uint64_t Kept, uint64_t Below) {
+    const bool Half = (Below >> 63) != 0, Beyond = (Below << 1) != 0;
+    return Half && (Beyond || (Kept & 1) != 0);
+  }
+
   // Rounds Negative * M * 2^(Exponent - 127), M's top bit set, to the format: to nearest,
   // ties to even, on the subnormal grid below the normal range, to an infinity beyond it.
   static constexpr TExtendedPortable Round(bool Negative, int Exponent, TUInt128 M) {
@@ -293,9 +303,7 @@ class TExtendedPortable {
       Biased = 0;
     }
     uint64_t Significand = M.Hi;
-    const bool Half = (M.Lo >> 63) != 0;
-    const bool Beyond = (M.Lo << 1) != 0;
-    if (Half && (Beyond || (Significand & 1) != 0)) {
+    if (RoundsUp(Significand, M.Lo)) {
       ++Significand;
       if (Significand == 0) {
         Significand = ExtendedIntegerBit;
@@ -314,12 +322,11 @@ class TExtendedPortable {
   }
   // The result of an operation on A alone when A is a NaN or an invalid operand.
   static constexpr TExtendedPortable NaNResult(TExtendedPortable A) {
-    return A.IsUnsupported() ? TExtendedLimits<TExtendedPortable>::DefaultNaN() : Quiet(A);
+    return A.IsUnsupported() ? DefaultNaN() : Quiet(A);
   }
   // The result of an operation on A and B when either is a NaN or an invalid operand.
   static constexpr TExtendedPortable NaNResult(TExtendedPortable A, TExtendedPortable B) {
-    if (A.IsUnsupported() || B.IsUnsupported())
-      return TExtendedLimits<TExtendedPortable>::DefaultNaN();
+    if (A.IsUnsupported() || B.IsUnsupported()) return DefaultNaN();
     if (!B.IsNaNClass()) return Quiet(A);
     if (!A.IsNaNClass()) return Quiet(B);
     if (A.IsSignaling() != B.IsSignaling()) return A.IsSignaling() ? B : A;
@@ -332,9 +339,7 @@ class TExtendedPortable {
     if (Subtract) B = -B;
     const TExtendedClass AClass = A.Class(), BClass = B.Class();
     if (AClass == TExtendedClass::Infinite) {
-      return BClass == TExtendedClass::Infinite && A.Negative() != B.Negative()
-                 ? TExtendedLimits<TExtendedPortable>::DefaultNaN()
-                 : A;
+      return BClass == TExtendedClass::Infinite && A.Negative() != B.Negative() ? DefaultNaN() : A;
     }
     if (BClass == TExtendedClass::Infinite) return B;
     if (AClass == TExtendedClass::Zero && BClass == TExtendedClass::Zero) {
@@ -375,7 +380,7 @@ class TExtendedPortable {
     const TExtendedClass AClass = A.Class(), BClass = B.Class();
     const bool AnyZero = AClass == TExtendedClass::Zero || BClass == TExtendedClass::Zero;
     if (AClass == TExtendedClass::Infinite || BClass == TExtendedClass::Infinite) {
-      return AnyZero ? TExtendedLimits<TExtendedPortable>::DefaultNaN() : Infinity(Negative);
+      return AnyZero ? DefaultNaN() : Infinity(Negative);
     }
     if (AnyZero) return Zero(Negative);
     const TUnpacked X = A.Unpack(), Y = B.Unpack();
@@ -391,13 +396,11 @@ class TExtendedPortable {
     const bool Negative = A.Negative() != B.Negative();
     const TExtendedClass AClass = A.Class(), BClass = B.Class();
     if (AClass == TExtendedClass::Infinite) {
-      return BClass == TExtendedClass::Infinite ? TExtendedLimits<TExtendedPortable>::DefaultNaN()
-                                                : Infinity(Negative);
+      return BClass == TExtendedClass::Infinite ? DefaultNaN() : Infinity(Negative);
     }
     if (BClass == TExtendedClass::Infinite) return Zero(Negative);
     if (BClass == TExtendedClass::Zero) {
-      return AClass == TExtendedClass::Zero ? TExtendedLimits<TExtendedPortable>::DefaultNaN()
-                                            : Infinity(Negative);
+      return AClass == TExtendedClass::Zero ? DefaultNaN() : Infinity(Negative);
     }
     if (AClass == TExtendedClass::Zero) return Zero(Negative);
     const TUnpacked X = A.Unpack(), Y = B.Unpack();
@@ -420,7 +423,7 @@ class TExtendedPortable {
     if (A.IsNaNClass()) return NaNResult(A);
     const TExtendedClass Class = A.Class();
     if (Class == TExtendedClass::Zero) return A;
-    if (A.Negative()) return TExtendedLimits<TExtendedPortable>::DefaultNaN();
+    if (A.Negative()) return DefaultNaN();
     if (Class == TExtendedClass::Infinite) return A;
     const TUnpacked X = A.Unpack();
     // The root of Significand * 2^(Exponent - 63) as the root of a 128-bit radicand in
@@ -464,8 +467,7 @@ class TExtendedPortable {
     if (X.Exponent < -1) return Zero(X.Negative);
     // The whole part in the high half, the fraction in the low half.
     const TUInt128 Whole = ExtendedPortableDetail::ShiftRight({X.Significand, 0}, 63 - X.Exponent);
-    const bool Half = (Whole.Lo >> 63) != 0, Beyond = (Whole.Lo << 1) != 0;
-    const uint64_t Rounded = Whole.Hi + (Half && (Beyond || (Whole.Hi & 1) != 0) ? 1 : 0);
+    const uint64_t Rounded = Whole.Hi + (RoundsUp(Whole.Hi, Whole.Lo) ? 1 : 0);
     return Rounded == 0 ? Zero(X.Negative) : FromInteger(X.Negative, Rounded);
   }
 
