@@ -296,6 +296,15 @@ class TRandomOperands {
     const uint16_t Base = static_cast<uint16_t>(FBits());
     TExtendedOperands Operands = {Exponent(Base), Significand(), Exponent(Base), Significand(),
                                   Scale()};
+    // Now and then B such that A * B or A / B falls next to the subnormal range.
+    const int AExponent = Operands.ASignExponent & ExtendedExponentMask;
+    const int Offset = static_cast<int>(Below(140)) - 70;
+    const int Biased =
+        Below(2) == 0 ? ExtendedBias - AExponent + Offset : AExponent + ExtendedBias - Offset;
+    if (Below(4) == 0 && Biased > 0 && Biased < ExtendedExponentMask) {
+      Operands.BSignExponent =
+          static_cast<uint16_t>((Operands.BSignExponent & ExtendedSignBit) | Biased);
+    }
     return Operands;
   }
 
