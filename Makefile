@@ -119,6 +119,20 @@ test-windows:
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	tools/wine-run $(WINDOWS_BUILD) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
+# The toolkit-free core and its unit tests for ARM64 Linux, cross-built with the portable
+# number type in build-arm64/ (GoogleTest from Debian's sources, with the same compiler) and
+# run by ctest under qemu-aarch64.
+ARM64_BUILD ?= build-arm64
+
+.PHONY: test-arm64
+
+test-arm64:
+	@tools/install-deps arm64
+	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DKVARELON_WIDGET_SET=none -DKVARELON_EXTENDED=portable $(CMAKE_FLAGS)
+	cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 # The README's pictures of the Windows program under Wine: with its About box at 96 and
 # 144 pixels per inch, and with its flight window at 96.
 screenshot-windows: windows
