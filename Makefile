@@ -72,14 +72,15 @@ memcheck:
 	@tools/install-deps build bench memcheck
 	tools/memcheck
 
-# The same digits on Linux and Windows: the window's texts for DIGITS_COUNT random speeds from
-# the native build and from the mingw-w64 build under Wine, compared line by line.
+# The same digits on x86-64 Linux, Windows and ARM64 Linux: the window's texts for DIGITS_COUNT
+# random speeds from the native build, from the mingw-w64 build under Wine and from the ARM64
+# build (portable number type) under qemu, compared line by line.
 DIGITS_COUNT ?= 1000000
 
 .PHONY: digits-crosscheck
 
 digits-crosscheck:
-	@tools/install-deps build windows
+	@tools/install-deps build windows arm64
 	JOBS=$(JOBS) tools/digits-crosscheck $(DIGITS_COUNT)
 
 # The Debian package, built with dpkg-buildpackage from the installed tree, into dist/;
