@@ -8,9 +8,6 @@
 #                    script waits, so that a signal reaches the script's trap at once (bash
 #                    holds a trap until a foreground command ends) and the trap ends it too.
 #                    Its standard input is /dev/null.
-#   spawn COMMAND... starts COMMAND in the background, its standard input /dev/null, and
-#                    leaves its process id in $!; it ends with the script, if it has not
-#                    ended before.
 
 cleanup_commands=()
 cleanup_children=()
@@ -26,11 +23,6 @@ child() {
   wait "$!" || status=$?
   unset 'cleanup_children[-1]'
   return "$status"
-}
-
-spawn() {
-  "$@" </dev/null &
-  cleanup_children+=("$!")
 }
 
 cleanup_run() {
