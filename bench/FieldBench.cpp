@@ -6,8 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchTools.h"
@@ -126,6 +128,12 @@ void ReadNumber(benchmark::State& State) {
   for (auto _ : State) benchmark::DoNotOptimize(StrToFloat(Number));
 }
 
+// A speed of Size characters, "0," and digits: StrToFloat reads it in time linear in Size.
+void ReadLongNumber(benchmark::State& State, std::size_t Size) {
+  const std::string Number = FixSep("0,") + std::string(Size - 2, '7');
+  for (auto _ : State) benchmark::DoNotOptimize(StrToFloat(Number));
+}
+
 void WriteNumber(benchmark::State& State) {
   const Extended Speed = StrToFloat(FullNumber());
   for (auto _ : State) benchmark::DoNotOptimize(FloatToStr(Speed));
@@ -183,6 +191,12 @@ int main(int argc, char** argv) {
       FactorOfSpeed));
   Repeated(benchmark::RegisterBenchmark(("StrToFloat of a 21-character speed" + On).c_str(),
                                         ReadNumber));
+  for (const auto& [Size, Name] :
+       {std::pair{std::size_t{1} << 20, "1 MiB"}, std::pair{std::size_t{10} << 20, "10 MiB"}}) {
+    Repeated(benchmark::RegisterBenchmark(
+        ("StrToFloat of a " + std::string(Name) + " speed text" + On).c_str(), ReadLongNumber,
+        Size));
+  }
   Repeated(
       benchmark::RegisterBenchmark(("FloatToStr of a speed, 15 digits" + On).c_str(), WriteNumber));
   benchmark::Initialize(&argc, argv);
