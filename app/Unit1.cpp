@@ -51,37 +51,25 @@ bool IsSubLight(Extended Speed) {
   return Speed > 0 && Speed < 1;
 }
 
-// The calculations run under the floating-point guard, so every step rounds to the 64-bit
-// significand whatever precision the caller's x87 unit was left at.
-
 // 1/sqrt(1 - x^2), each step rounded to extended.
-Extended Factor(Extended Speed) {
-  TFloatEnvironment Environment;
-  const Extended X = TFloatEnvironment::Fenced(Speed);
+Extended Factor(Extended X) {
   const Extended Q = X * X;
   const Extended D = 1 - Q;
-  const Extended P = Power(D, 0.5L);
-  const Extended F = 1 / P;
-  return TFloatEnvironment::Fenced(F);
+  const Extended P = Power(D, Extended(1) / 2);
+  return 1 / P;
 }
 
 // (a + b)/(ab + 1) or (a - b)/(1 - ab): denominator first, then numerator, then the
 // quotient, each rounded to extended.
-Extended Combined(Extended First, Extended Second, bool Plus) {
-  TFloatEnvironment Environment;
-  const Extended A = TFloatEnvironment::Fenced(First);
-  const Extended B = TFloatEnvironment::Fenced(Second);
-  Extended R;
+Extended Combined(Extended A, Extended B, bool Plus) {
   if (Plus) {
     const Extended Denominator = A * B + 1;
     const Extended Numerator = A + B;
-    R = Numerator / Denominator;
-  } else {
-    const Extended Denominator = 1 - A * B;
-    const Extended Numerator = A - B;
-    R = Numerator / Denominator;
+    return Numerator / Denominator;
   }
-  return TFloatEnvironment::Fenced(R);
+  const Extended Denominator = 1 - A * B;
+  const Extended Numerator = A - B;
+  return Numerator / Denominator;
 }
 }  // namespace
 
@@ -182,7 +170,7 @@ void TVexaForm::SumU(bool Plus) {
   // No test for empty fields here: an empty text fails its reading.
   const auto [A, B] = ReadSpeeds(*Edit3, *Edit4);
   if (A < 0 || B < 0) return;
-  Edit1->SetText(FloatToStr(Combined(A, B, Plus)));
+  Edit1->SetText(FloatToStr(Calculate(Combined, A, B, Plus)));
 }
 
 void TVexaForm::Button1Click(TObject* /*Sender*/) {
@@ -208,7 +196,7 @@ void TVexaForm::SetRelativty() {
     Edit2->SetText("-");
     return;
   }
-  Edit2->SetText(FloatToStr(Factor(X)));
+  Edit2->SetText(FloatToStr(Calculate(Factor, X)));
 }
 
 void TVexaForm::Button4Click(TObject* /*Sender*/) {

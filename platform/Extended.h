@@ -23,9 +23,26 @@
 
 #if KVARELON_EXTENDED_PORTABLE
 #include "platform/ExtendedPortable.h"
+
 using Extended = TExtendedPortable;
+
+// Calculation(Inputs...). Integer arithmetic follows no floating-point rules of the processor,
+// so a calculation needs no guard.
+template <class TCalculation, class... TInputs>
+auto Calculate(const TCalculation& Calculation, TInputs... Inputs) {
+  return Calculation(Inputs...);
+}
 #else
 #include "platform/ExtendedX87.h"
+
 using Extended = TExtendedX87;
+
+// Calculation(Inputs...) under the x87 unit's rules for Extended (X87Calculation): every
+// routine of the program that computes in Extended runs its steps through this.
+template <class TCalculation, class... TInputs>
+auto Calculate(const TCalculation& Calculation, TInputs... Inputs) {
+  return X87Calculation(Calculation, Inputs...);
+}
 #endif
+
 using ExtendedLimits = TExtendedLimits<Extended>;

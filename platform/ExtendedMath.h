@@ -1,8 +1,8 @@
 #pragma once
 // Extended arithmetic that gives the same bits on every build: the natural logarithm and the
 // exponential made of +, -, * and / alone, so that no C library's own maths decides a digit,
-// and the double-extended numbers they are carried in. Every routine here expects the
-// floating-point guard of SysUtils (TFloatEnvironment) to be in force.
+// and the double-extended numbers they are carried in. Every routine here expects to run
+// inside a calculation of Extended (Calculate, in platform/Extended.h).
 
 #include "platform/SysUtils.h"
 
@@ -49,7 +49,7 @@ constexpr TDoubleExtended QuickTwoSum(Extended A, Extended B) {
 // A as the exact sum of two halves of at most 32 significant bits each, whose products are
 // then exact in a 64-bit significand.
 constexpr TDoubleExtended Split(Extended A) {
-  constexpr Extended Splitter = 0x1p32L + 1;
+  constexpr Extended Splitter = Extended::FromBits(ExtendedBias + 32, ExtendedIntegerBit) + 1;
   const Extended Scaled = Splitter * A;
   const Extended Hi = Scaled - (Scaled - A);
   return {Hi, A - Hi};

@@ -16,7 +16,9 @@
 // - an int converts implicitly (exactly); 64-bit integers convert explicitly (rounded).
 //
 // This implementation computes on the x87 unit itself: it expects the unit's precision
-// control at 64 bits and rounding to nearest, as Linux starts every program.
+// control at 64 bits and rounding to nearest, as Linux starts every program. Windows may start
+// one at 53 bits, and a caller may have set other rules: a calculation runs under
+// X87Calculation, which sets the rules it needs and gives the caller its own back.
 
 #include <bit>
 #include <cfloat>
@@ -122,3 +124,93 @@ class TExtendedX87 {
 
   long double FValue = 0;
 };
+
+// The x87 unit's and SSE's rules for TExtendedX87's arithmetic. While a TX87Environment
+// lives, both round to nearest, the x87 unit with the full 64-bit significand, and every
+// floating-point exception is masked; when it ends, the caller gets its own x87 control word,
+// MXCSR and exception flags back, whatever was raised in between. It saves and restores them
+// itself: a C library's fesetenv cannot be trusted to (mingw-w64's reloads the MXCSR in force
+// instead of the saved one).
+class TX87Environment {
+ public:
+  // The x87 control word: exception masks (bits 0-5), precision (bits 8-9, 3 for the 64-bit
+  // significand, 2 for 53 bits) and rounding (bits 10-11, 0 for to nearest).
+  static uint16_t ControlWord() {
+    uint16_t Word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(Word));
+    return Word;
+  }
+  static void SetControlWord(uint16_t Word) { __asm__ volatile("fldcw %0" : : "m"(Word)); }
+  // SSE's control and status register: exception flags (bits 0-5), masks (bits 7-12) and
+  // rounding (bits 13-14, 0 for to nearest).
+  static uint32_t Mxcsr() {
+    uint32_t Word = 0;
+    __asm__ volatile("stmxcsr %0" : "=m"(Word));
+    return Word;
+  }
+  static void SetMxcsr(uint32_t Word) { __asm__ volatile("ldmxcsr %0" : : "m"(Word)); }
+  // The x87 status word; its bits 0-5 are the exception flags.
+  static uint16_t StatusWord() {
+    uint16_t Word = 0;
+    __asm__ volatile("fnstsw %0" : "=m"(Word));
+    return Word;
+  }
+
+  TX87Environment() : FControl(ControlWord()), FStatus(StatusWord()), FMxcsr(Mxcsr()) {
+    __asm__ volatile("fnclex" : : : "memory");
+    SetControlWord(
+        static_cast<uint16_t>((FControl | ExceptionBits | PrecisionBits) & ~RoundingBits));
+    SetMxcsr((FMxcsr | SseMaskBits) & ~(SseRoundingBits | SseFlagBits));
+  }
+  ~TX87Environment() {
+    // The flags can only be written with the whole environment; its other fields (the tag
+    // word above all, which says which registers hold values) stay as they are now.
+    TEnv Env;
+    __asm__ volatile("fnstenv %0" : "=m"(Env));
+    Env.Control = FControl;
+    Env.Status = static_cast<uint16_t>((Env.Status & ~StatusFlagBits) | (FStatus & StatusFlagBits));
+    __asm__ volatile("fldenv %0" : : "m"(Env) : "memory");
+    SetMxcsr(FMxcsr);
+  }
+  TX87Environment(const TX87Environment&) = delete;
+  TX87Environment& operator=(const TX87Environment&) = delete;
+
+  // V unchanged, as a point the compiler may not move arithmetic across: a guarded
+  // calculation's inputs pass through it after the guard is made and its result before the
+  // guard ends, so no step of it runs under the caller's rules.
+  template <class T>
+  static T Fenced(T V) {
+    __asm__ volatile("" : "+m"(V) : : "memory");
+    return V;
+  }
+
+ private:
+  // The environment as fnstenv stores it in 32-bit protected mode: 28 bytes.
+  struct TEnv {
+    uint16_t Control;
+    uint16_t Unused1;
+    uint16_t Status;
+    uint16_t Rest[11];
+  };
+  static_assert(sizeof(TEnv) == 28);
+
+  static constexpr uint16_t ExceptionBits = 0x003F;
+  static constexpr uint16_t PrecisionBits = 0x0300;
+  static constexpr uint16_t RoundingBits = 0x0C00;
+  // The exception flags, the stack fault and the error summary.
+  static constexpr uint16_t StatusFlagBits = 0x00FF;
+  static constexpr uint32_t SseFlagBits = 0x003F;
+  static constexpr uint32_t SseMaskBits = 0x1F80;
+  static constexpr uint32_t SseRoundingBits = 0x6000;
+
+  uint16_t FControl;
+  uint16_t FStatus;
+  uint32_t FMxcsr;
+};
+
+// Calculation(Inputs...) under a TX87Environment, with its inputs and its result fenced.
+template <class TCalculation, class... TInputs>
+auto X87Calculation(const TCalculation& Calculation, TInputs... Inputs) {
+  TX87Environment Environment;
+  return TX87Environment::Fenced(Calculation(TX87Environment::Fenced(Inputs)...));
+}

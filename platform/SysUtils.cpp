@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cfenv>
 #include <clocale>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -49,7 +47,7 @@ class TDigits {
     Whole *= 10;
     if (Shift == 0) Whole += Digit;
     if (Whole >= TooLarge) {
-      Whole = std::ldexp(Whole, -TooLargeExp);
+      Whole = Ldexp(Whole, -TooLargeExp);
       Shift += TooLargeExp;
     }
   }
@@ -64,7 +62,8 @@ class TDigits {
 
  private:
   static constexpr int TooLargeExp = 16000;
-  static constexpr Extended TooLarge = 0x1p16000L;
+  static constexpr Extended TooLarge =
+      Extended::FromBits(ExtendedBias + TooLargeExp, ExtendedIntegerBit);  // 2^16000
 
   // Scales by an inexact power of ten. Splitting 10^-Pow10 into 2^-Pow10 (exact, kept
   // apart as a binary exponent) and 5^-Pow10 (applied in steps that stay inside the format,
@@ -74,13 +73,13 @@ class TDigits {
   // rounds to Extended.
   Extended ScaledFar(long long Pow10) const {
     int WholeExp = 0;
-    TDoubleExtended Fraction{std::frexp(Whole, &WholeExp)};  // in [0.5, 1)
+    TDoubleExtended Fraction{Frexp(Whole, &WholeExp)};  // in [0.5, 1)
     const long long BinaryExp = WholeExp + Shift;
     // The value lies within a factor of 2 below 10^Magnitude, so far outside the format
     // the answer is plain without scaling step by step.
-    constexpr Extended Log10Of2 = 0.301029995663981195213738894724493027L;
-    const Extended Magnitude = BinaryExp * Log10Of2 - Pow10;
-    if (Magnitude > 4940) return HUGE_VALL;
+    constexpr Extended Log10Of2 = Extended::FromBits(0x3FFD, 0x9A209A84FBCFF799);  // 0.30103
+    const Extended Magnitude = Extended(BinaryExp) * Log10Of2 - Extended(Pow10);
+    if (Magnitude > 4940) return ExtendedLimits::Infinity();
     if (Magnitude < -4960) return 0;
     constexpr long long FiveStep = 6000;  // 5^6000 is about 10^4194
     long long FivesLeft = -Pow10;
@@ -91,13 +90,13 @@ class TDigits {
           WidePower(TDoubleExtended{5}, static_cast<unsigned>(Step > 0 ? Step : -Step));
       Fraction = Step > 0 ? Fraction * Factor : Fraction / Factor;
       int StepExp = 0;
-      Fraction.Hi = std::frexp(Fraction.Hi, &StepExp);
-      Fraction.Lo = std::ldexp(Fraction.Lo, -StepExp);
+      Fraction.Hi = Frexp(Fraction.Hi, &StepExp);
+      Fraction.Lo = Ldexp(Fraction.Lo, -StepExp);
       TwoExp += StepExp;
       FivesLeft -= Step;
     }
     // The magnitude test bounds TwoExp to about +-16500.
-    return std::ldexp(Fraction.Hi, static_cast<int>(TwoExp));
+    return Ldexp(Fraction.Hi, static_cast<int>(TwoExp));
   }
 
   Extended Whole = 0;
@@ -120,7 +119,7 @@ class TNumberReader {
     SkipBlanks();
     if (FPos != FText.size()) ThrowNotANumber();
     const Extended Value = FDigits.Scaled(Decimals - Exponent);
-    if (std::isinf(Value)) ThrowNotANumber();
+    if (IsInf(Value)) ThrowNotANumber();
     return Negative ? -Value : Value;
   }
 
@@ -213,14 +212,12 @@ class TBigDecimal {
   std::vector<uint32_t> FLimbs;
 };
 
-// Every decimal digit of a positive normal Magnitude, without trailing zeros. Magnitude is
-// M * 2^E with a 64-bit whole M: for E >= 0 the digits are those of M * 2^E, for E < 0 those
-// of M * 5^-E, scaled by 10^E.
-TDecimal ExactDecimal(Extended Magnitude) {
-  int FractionExp = 0;
-  const Extended Fraction = std::frexp(Magnitude, &FractionExp);  // in [0.5, 1)
-  TBigDecimal Whole(static_cast<uint64_t>(std::ldexp(Fraction, 64)));
-  const long long BinaryExp = FractionExp - 64LL;
+// Every decimal digit of a normal V's magnitude, without trailing zeros. The magnitude is
+// M * 2^E with M its 64-bit significand: for E >= 0 the digits are those of M * 2^E, for
+// E < 0 those of M * 5^-E, scaled by 10^E.
+TDecimal ExactDecimal(Extended V) {
+  TBigDecimal Whole(V.Significand());
+  const long long BinaryExp = (V.SignExponent() & ExtendedExponentMask) - ExtendedBias - 63LL;
   if (BinaryExp >= 0) {
     Whole.MultiplyByPower(2, BinaryExp);
   } else {
@@ -256,10 +253,10 @@ void RoundDigits(TDecimal& D, std::string::size_type Kept, bool HalfUp) {
   D.Digits.erase(D.Digits.find_last_not_of('0') + 1);
 }
 
-// V's magnitude to 18 significant digits, rounding to nearest (ties to even), and then to
+// A normal V's magnitude to 18 significant digits, rounding to nearest (ties to even), and then to
 // 15, a 16th digit of 5 or more rounding up.
-TDecimal RoundedDecimal(Extended Magnitude) {
-  TDecimal Result = ExactDecimal(Magnitude);
+TDecimal RoundedDecimal(Extended V) {
+  TDecimal Result = ExactDecimal(V);
   RoundDigits(Result, 18, false);
   RoundDigits(Result, 15, true);
   return Result;
@@ -290,50 +287,33 @@ std::function<char()> SetDecSepSource(std::function<char()> Source) {
 }
 
 Extended StrToFloat(const std::string& S) {
-  TFloatEnvironment Environment;
-  return TFloatEnvironment::Fenced(TNumberReader(S, DecSep()).Read());
+  const char Sep = DecSep();
+  return Calculate([&S, Sep] { return TNumberReader(S, Sep).Read(); });
 }
 
 std::string FloatToStr(Extended V) {
-  TFloatEnvironment Environment;
-  // One addition gives every bit pattern the reading the FPU gives it: the patterns it
+  // One addition gives every bit pattern the reading the x87 unit gives it: the patterns it
   // does not support become NaN and a pseudo-denormal a proper number, which is what the
   // printing below understands. A signalling NaN raises its flag here, under the guard.
-  const Extended Value = V + 0.0L;
-  if (std::isnan(Value)) return "NAN";
-  const std::string Sign = std::signbit(Value) ? "-" : "";
-  if (std::isinf(Value)) return Sign + "INF";
-  if (std::fabs(Value) < std::numeric_limits<Extended>::min()) return "0";
-  const TDecimal D = RoundedDecimal(std::fabs(Value));
+  const Extended Value = Calculate([](Extended X) { return X + 0; }, V);
+  switch (Classify(Value)) {
+    case TExtendedClass::NaN:
+      return "NAN";
+    case TExtendedClass::Infinite:
+      return SignBit(Value) ? "-INF" : "INF";
+    case TExtendedClass::Zero:
+    case TExtendedClass::Subnormal:
+      return "0";
+    case TExtendedClass::Normal:
+      break;
+  }
+  const TDecimal D = RoundedDecimal(Value);
   const char Sep = DecSep();
-  return Sign + (D.Exponent >= -3 && D.Exponent <= 15 ? FixedText(D, Sep) : ScientificText(D, Sep));
+  std::string Text = SignBit(Value) ? "-" : "";
+  Text += D.Exponent >= -3 && D.Exponent <= 15 ? FixedText(D, Sep) : ScientificText(D, Sep);
+  return Text;
 }
 
 Extended Power(Extended Base, Extended Exponent) {
-  TFloatEnvironment Environment;
-  const Extended Log = Ln(TFloatEnvironment::Fenced(Base));
-  const Extended Product = TFloatEnvironment::Fenced(Exponent) * Log;
-  return TFloatEnvironment::Fenced(Exp(Product));
-}
-
-uint16_t X87ControlWord() {
-  uint16_t Word = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(Word));
-  return Word;
-}
-
-void SetX87ControlWord(uint16_t Word) {
-  __asm__ volatile("fldcw %0" : : "m"(Word));
-}
-
-TFloatEnvironment::TFloatEnvironment() {
-  std::feholdexcept(&FSaved);
-  std::fesetround(FE_TONEAREST);
-  constexpr uint16_t PrecisionBits = 0x0300;  // 64-bit significand
-  SetX87ControlWord(static_cast<uint16_t>(X87ControlWord() | PrecisionBits));
-}
-
-TFloatEnvironment::~TFloatEnvironment() {
-  // The saved environment holds the whole x87 control word, precision bits included.
-  std::fesetenv(&FSaved);
+  return Calculate([](Extended B, Extended E) { return Exp(E * Ln(B)); }, Base, Exponent);
 }

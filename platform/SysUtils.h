@@ -2,18 +2,11 @@
 // The run-time library's numbers: text to 80-bit extended and back, the real power,
 // and the locale's decimal separator. Texts are code page 1251 bytes.
 
-#include <cfenv>
-#include <cstdint>
 #include <functional>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Кварелон needs long double to be the 80-bit extended format "
-              "(64-bit significand): build with GCC or Clang on x86-64");
-
-using Extended = long double;
+#include "platform/Extended.h"
 
 // Raised by StrToFloat for a text that is not a number.
 class EConvertError : public std::runtime_error {
@@ -43,34 +36,5 @@ Extended StrToFloat(const std::string& S);
 std::string FloatToStr(Extended V);
 
 // Base raised to Exponent as e^(Exponent * ln Base), each step rounded to Extended, with the
-// same bits on every build. Runs under its own TFloatEnvironment.
+// same bits on every build.
 Extended Power(Extended Base, Extended Exponent);
-
-// The x87 unit's control word: exception masks (bits 0-5), precision (bits 8-9, 3 for the
-// 64-bit significand, 2 for 53 bits) and rounding (bits 10-11, 0 for to nearest).
-uint16_t X87ControlWord();
-void SetX87ControlWord(uint16_t Word);
-
-// Extended arithmetic under fixed rules. While a TFloatEnvironment lives, the x87 unit and
-// SSE round to nearest, the x87 unit with the full 64-bit significand (Windows may start a
-// program with 53 bits), and every floating-point exception is masked; when it ends, the
-// caller gets its own control words and exception flags back. The conversions and the power
-// above take one, and so do the window's calculations.
-class TFloatEnvironment {
- public:
-  TFloatEnvironment();
-  ~TFloatEnvironment();
-  TFloatEnvironment(const TFloatEnvironment&) = delete;
-  TFloatEnvironment& operator=(const TFloatEnvironment&) = delete;
-
-  // V unchanged, as a point the compiler may not move arithmetic across: pass a guarded
-  // calculation's inputs through it after the guard is made and its result before the guard
-  // ends, so no step of it runs under the caller's rules.
-  static Extended Fenced(Extended V) {
-    __asm__ volatile("" : "+m"(V) : : "memory");
-    return V;
-  }
-
- private:
-  std::fenv_t FSaved;
-};

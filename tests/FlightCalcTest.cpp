@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,15 +13,14 @@
 
 namespace {
 
-using Limits = std::numeric_limits<Extended>;
-
 enum TKind { TFactor, TSteady, TBraked };
 
+// Inputs and results as texts, read as the window reads its fields.
 struct TReferenceRow {
   TKind Kind;
   std::string First;
   std::string Second;
-  std::vector<Extended> Results;
+  std::vector<std::string> Results;
 };
 
 const std::vector<TReferenceRow> ReferenceRows = {
@@ -51,83 +47,83 @@ std::optional<std::vector<Extended>> Calc(TKind Kind, Extended First, Extended S
   return std::nullopt;
 }
 
-// One unit of the Digits-th significant digit of Reference.
+// One unit of the Digits-th significant digit of Reference, give or take its rounding.
 Extended DigitUnit(Extended Reference, int Digits) {
-  if (Reference == 0) return 0;
-  return std::pow(10.0L, std::floor(std::log10(std::fabs(Reference))) - (Digits - 1));
+  const Extended Magnitude = Abs(Reference);
+  if (Magnitude == 0) return 0;
+  Extended Unit = 1;
+  while (Unit * 10 <= Magnitude) Unit *= 10;
+  while (Unit > Magnitude) Unit /= 10;
+  for (int Digit = 1; Digit < Digits; ++Digit) Unit /= 10;
+  return Unit;
 }
 
 class FlightCalcTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#if !KVARELON_EXTENDED_PORTABLE
     // The x87 precision control can cut every result to 53 bits whatever the type says.
-    volatile Extended One = 1;
-    volatile Extended Epsilon = LDBL_EPSILON;
-    ASSERT_NE(One + Epsilon, One) << "the FPU rounds to fewer than 64 significant bits";
+    ASSERT_EQ(TX87Environment::ControlWord() & 0x0300, 0x0300)
+        << "the x87 unit rounds to fewer than 64 significant bits";
+#endif
     SetDecSepOverride('.');
   }
-  void TearDown() override { SetDecSepOverride(0); }
+  void TearDown() override {
+    SetDecSepOverride(0);
+  }
 
   // The inputs as the window reads them from its fields.
   std::optional<std::vector<Extended>> CalcRow(const TReferenceRow& Row) {
     return Calc(Row.Kind, StrToFloat(Row.First), Row.Second.empty() ? 0 : StrToFloat(Row.Second));
   }
-};
 
-TEST_F(FlightCalcTest, MatchesTheReferenceToFifteenDigits) {
-  ASSERT_GE(ReferenceRows.size(), 30u);
-  for (const TReferenceRow& Row : ReferenceRows) {
+  // Each result of Row within Units units of its Digits-th significant digit.
+  void ExpectResults(const TReferenceRow& Row, int Digits, Extended Units) {
     const auto Results = CalcRow(Row);
     ASSERT_TRUE(Results) << Row.First << " " << Row.Second;
     ASSERT_EQ(Results->size(), Row.Results.size());
     for (std::size_t I = 0; I < Row.Results.size(); ++I) {
-      const Extended Reference = Row.Results[I];
-      EXPECT_LE(std::fabs((*Results)[I] - Reference), DigitUnit(Reference, 15))
+      // Read to within a few units of its last bit, far below the digits compared.
+      const Extended Reference = StrToFloat(Row.Results[I]);
+      EXPECT_LE(Abs((*Results)[I] - Reference), Units * DigitUnit(Reference, Digits))
           << "kind " << Row.Kind << ", inputs " << Row.First << " " << Row.Second << ", result "
-          << I << ": " << FloatToStr((*Results)[I]) << " against " << FloatToStr(Reference);
+          << I << ": " << FloatToStr((*Results)[I]) << " against " << Row.Results[I];
     }
   }
+};
+
+TEST_F(FlightCalcTest, MatchesTheReferenceToFifteenDigits) {
+  ASSERT_GE(ReferenceRows.size(), 30u);
+  for (const TReferenceRow& Row : ReferenceRows) ExpectResults(Row, 15, 1);
 }
 
+#if !KVARELON_EXTENDED_PORTABLE
 // Windows may start a program with the x87 unit rounding to 53 bits; every step of the
 // flight arithmetic must still round to 64.
 TEST_F(FlightCalcTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
-  const uint16_t Callers = X87ControlWord();
+  const uint16_t Callers = TX87Environment::ControlWord();
   std::vector<std::optional<std::vector<Extended>>> Rounded;
-  SetX87ControlWord(static_cast<uint16_t>((Callers & ~0x0300) | 0x0200));
+  TX87Environment::SetControlWord(static_cast<uint16_t>((Callers & ~0x0300) | 0x0200));
   for (const TReferenceRow& Row : ReferenceRows) Rounded.push_back(CalcRow(Row));
-  SetX87ControlWord(Callers);
+  TX87Environment::SetControlWord(Callers);
   for (std::size_t I = 0; I < ReferenceRows.size(); ++I) {
     EXPECT_EQ(Rounded[I], CalcRow(ReferenceRows[I]))
         << "inputs " << ReferenceRows[I].First << " " << ReferenceRows[I].Second;
   }
 }
 
-struct TFigureRow {
-  TKind Kind;
-  Extended First;
-  Extended Second;
-  std::vector<Extended> Results;
-};
+#endif
 
 // The figures the window was asked for, rounded to 12 significant digits.
 TEST_F(FlightCalcTest, GivesTheAskedForFiguresToTwelveDigits) {
-  const std::vector<TFigureRow> Rows = {
-      {TFactor, 2, 0, {0.866025403784L}},
-      {TFactor, 1000, 0, {0.999999500000L}},
-      {TSteady, 4.37L, 0.9L, {4.85555555556L, 2.11648759814L}},
-      {TBraked, 4.37L, 1, {6.00250277725L, 3.58239372275L, 0.951655844901L, 3.25556517708L}},
-      {TBraked, 100, 1, {101.919017027L, 9.02077870826L, 0.999819368296L, 52.6147637777L}},
+  const std::vector<TReferenceRow> Rows = {
+      {TFactor, "2", "", {"0.866025403784"}},
+      {TFactor, "1000", "", {"0.999999500000"}},
+      {TSteady, "4.37", "0.9", {"4.85555555556", "2.11648759814"}},
+      {TBraked, "4.37", "1", {"6.00250277725", "3.58239372275", "0.951655844901", "3.25556517708"}},
+      {TBraked, "100", "1", {"101.919017027", "9.02077870826", "0.999819368296", "52.6147637777"}},
   };
-  for (const TFigureRow& Row : Rows) {
-    const auto Results = Calc(Row.Kind, Row.First, Row.Second);
-    ASSERT_TRUE(Results);
-    for (std::size_t I = 0; I < Row.Results.size(); ++I) {
-      EXPECT_LE(std::fabs((*Results)[I] - Row.Results[I]), DigitUnit(Row.Results[I], 12) / 2)
-          << "kind " << Row.Kind << ", inputs " << FloatToStr(Row.First) << " "
-          << FloatToStr(Row.Second) << ", result " << I;
-    }
-  }
+  for (const TReferenceRow& Row : Rows) ExpectResults(Row, 12, Extended(1) / 2);
 }
 
 struct TNoneRow {
@@ -138,30 +134,33 @@ struct TNoneRow {
 };
 
 TEST_F(FlightCalcTest, GivesNoValueOutOfRangeOrWhereAResultOverflows) {
-  const Extended Inf = Limits::infinity();
-  const Extended NaN = Limits::quiet_NaN();
-  const Extended Max = Limits::max();
+  const Extended Inf = ExtendedLimits::Infinity();
+  const Extended NaN = ExtendedLimits::QuietNaN();
+  const Extended Max = ExtendedLimits::Max();
+  const Extended Half = Extended(1) / 2;
   const std::vector<TNoneRow> Rows = {
-      {TFactor, 0.999999999L, 0, "factor below 1"},
+      {TFactor, Extended(999999999) / 1000000000, 0, "factor below 1"},
       {TFactor, 0, 0, "factor 0"},
       {TFactor, -2, 0, "negative factor"},
       {TFactor, Inf, 0, "infinite factor"},
       {TFactor, NaN, 0, "factor NaN"},
       {TSteady, 1, 0, "speed 0"},
       {TSteady, 1, 1, "speed 1"},
-      {TSteady, 1, -0.5L, "negative speed"},
+      {TSteady, 1, -Half, "negative speed"},
       {TSteady, 1, NaN, "speed NaN"},
-      {TSteady, 0, 0.5L, "distance 0"},
-      {TSteady, -1, 0.5L, "negative distance"},
-      {TSteady, Inf, 0.5L, "infinite distance"},
-      {TSteady, Max, 1e-10L, "Earth time overflows"},
+      {TSteady, 0, Half, "distance 0"},
+      {TSteady, -1, Half, "negative distance"},
+      {TSteady, Inf, Half, "infinite distance"},
+      {TSteady, Max, 1 / Extended(10000000000LL), "Earth time overflows"},
       {TBraked, 0, 1, "distance 0"},
       {TBraked, 1, 0, "acceleration 0"},
       {TBraked, 1, -1, "negative acceleration"},
       {TBraked, NaN, 1, "distance NaN"},
       {TBraked, 1, Inf, "infinite acceleration"},
       {TBraked, Max, Max, "x overflows"},
-      {TBraked, 1.1e4932L, 1e-4931L, "Earth time overflows at a tiny acceleration"},
+      {TBraked, Extended::FromBits(0x7FFE, 0xECB12AED7F5875E1),  // 1.1e4932
+       Extended::FromBits(0x0002, 0xBE5B66ECBCE0B7B1),           // 1e-4931
+       "Earth time overflows at a tiny acceleration"},
   };
   for (const TNoneRow& Row : Rows) {
     EXPECT_FALSE(Calc(Row.Kind, Row.First, Row.Second)) << Row.Why;
@@ -171,9 +170,9 @@ TEST_F(FlightCalcTest, GivesNoValueOutOfRangeOrWhereAResultOverflows) {
 // The corners of what the fields can hold (21 characters, 20 decimals) give finite
 // values and no negative time.
 TEST_F(FlightCalcTest, TheFieldsExtremesGiveFiniteValues) {
-  const Extended Least = 1e-20L;
-  const Extended Most = 999999999999999999999.0L;
-  const Extended NearOne = 0.9999999999999999999L;
+  const Extended Least = Extended::FromBits(0x3FBC, 0xBCE5086492111AEB);    // 1e-20
+  const Extended Most = Extended::FromBits(0x4044, 0xD8D726B7177A8000);     // 10^21 - 1
+  const Extended NearOne = Extended::FromBits(0x3FFE, 0xFFFFFFFFFFFFFFFE);  // 1 - 1e-19
   const std::vector<std::pair<Extended, Extended>> Steady = {
       {Least, Least}, {Least, NearOne}, {Most, Least}, {Most, NearOne}};
   const std::vector<std::pair<Extended, Extended>> Braked = {
@@ -184,7 +183,7 @@ TEST_F(FlightCalcTest, TheFieldsExtremesGiveFiniteValues) {
       ASSERT_TRUE(Results) << "kind " << Kind << ", " << FloatToStr(First) << " "
                            << FloatToStr(Second);
       for (const Extended Result : *Results) {
-        EXPECT_TRUE(std::isfinite(Result) && Result >= 0)
+        EXPECT_TRUE(IsFinite(Result) && Result >= 0)
             << "kind " << Kind << ", " << FloatToStr(First) << " " << FloatToStr(Second) << ": "
             << FloatToStr(Result);
       }

@@ -245,11 +245,12 @@ TEST_F(VexaFormTest, SumUWritesTheGeneralFormat) {
   }
 }
 
+#if !KVARELON_EXTENDED_PORTABLE
 // Windows may start a program with the x87 unit rounding to 53 bits; the window's own steps
 // (x^2, 1 - x^2, the sums and quotients) must still round to 64.
 TEST_F(VexaFormTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
-  const uint16_t Callers = X87ControlWord();
-  SetX87ControlWord(static_cast<uint16_t>((Callers & ~0x0300) | 0x0200));
+  const uint16_t Callers = TX87Environment::ControlWord();
+  TX87Environment::SetControlWord(static_cast<uint16_t>((Callers & ~0x0300) | 0x0200));
   Enter(Form.Edit1, "0,999999");
   const std::string Factor = Form.Edit2->Text();
   Enter(Form.Edit3, "0,9999999");
@@ -260,12 +261,13 @@ TEST_F(VexaFormTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
   Enter(Form.Edit4, "0,999999");
   Form.Button2->Click();
   const std::string Difference = Form.Edit1->Text();
-  SetX87ControlWord(Callers);
+  TX87Environment::SetControlWord(Callers);
   EXPECT_EQ(Factor, "707,1069579633");  // 53 bits: 707,106957968858
   EXPECT_EQ(Sum, "0,999999999999995");
   EXPECT_EQ(SumFactor, "9999984,84118307");    // 53 bits: 10003998,7864526
   EXPECT_EQ(Difference, "0,818181892561974");  // 53 bits: 0,8181818926029
 }
+#endif
 
 TEST_F(VexaFormTest, SameResultAgainRaisesNothing) {
   Enter(Form.Edit3, "0,5");
