@@ -72,15 +72,16 @@ memcheck:
 	@tools/install-deps build bench memcheck
 	tools/memcheck
 
-# The same digits on Linux, Windows and in the browser: the window's texts for DIGITS_COUNT
-# random speeds from the native build, the mingw-w64 build under Wine and the WebAssembly
-# build under Node, compared line by line.
+# The same digits on x86-64 Linux, Windows, ARM64 Linux and in the browser: the window's
+# texts for DIGITS_COUNT random speeds from the native build, from the mingw-w64 build under
+# Wine, from the ARM64 build (portable number type) under qemu and from the WebAssembly build
+# under Node, compared line by line.
 DIGITS_COUNT ?= 1000000
 
 .PHONY: digits-crosscheck
 
 digits-crosscheck:
-	@tools/install-deps build windows web
+	@tools/install-deps build windows arm64 web
 	JOBS=$(JOBS) tools/digits-crosscheck $(DIGITS_COUNT)
 
 # The Debian package, built with dpkg-buildpackage from the installed tree, into dist/;
@@ -119,6 +120,20 @@ test-windows:
 	$(WINDOWS_CONFIGURE)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	tools/wine-run $(WINDOWS_BUILD) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
+# The toolkit-free core and its unit tests for ARM64 Linux, cross-built with the portable
+# number type in build-arm64/ (GoogleTest from Debian's sources, with the same compiler) and
+# run by ctest under qemu-aarch64.
+ARM64_BUILD ?= build-arm64
+
+.PHONY: test-arm64
+
+test-arm64:
+	@tools/install-deps arm64
+	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DKVARELON_WIDGET_SET=none -DKVARELON_EXTENDED=portable $(CMAKE_FLAGS)
+	cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The README's pictures of the Windows program under Wine: with its About box at 96 and
 # 144 pixels per inch, and with its flight window at 96.

@@ -1,17 +1,21 @@
 // The number fields' two routines on texts of the window's full length, 21 characters,
 // with Google Benchmark: the cleaner on a snapshot, the keystroke filter on the
-// in-memory edit box. Prints rows of the figures table: the median of five repetitions,
-// in nanoseconds per call.
+// in-memory edit box; and the factor of a speed, text in and text out, on the Extended
+// implementation the build computes on. Prints rows of the figures table: the median of five
+// repetitions, in nanoseconds per call.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchTools.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
+#include "platform/SysUtils.h"
 #include "tests/support/MemControls.h"
 
 namespace {
@@ -104,6 +108,37 @@ void SeparatorMove(benchmark::State& State) {
   }
 }
 
+// The implementation of Extended this build computes on, for the rows' names.
+constexpr const char* ExtendedName = KVARELON_EXTENDED_PORTABLE ? "portable" : "x87";
+
+// The window's factor of a 21-character speed: the text read (StrToFloat), 1/√(1 − v²) worked
+// out, the factor written (FloatToStr) into the factor field, which already shows it.
+void FactorOfSpeed(benchmark::State& State) {
+  TMemWidgetSet Widgets;
+  TVexaForm Form(Widgets);
+  Form.Edit1->SetText(FullNumber());
+  const std::string Factor = Form.Edit2->Text();
+  if (Factor.empty() || Factor == "-") State.SkipWithError("no factor shown");
+  for (auto _ : State) Form.SetRelativty();
+  if (Form.Edit2->Text() != Factor) State.SkipWithError("the factor changed");
+}
+
+void ReadNumber(benchmark::State& State) {
+  const std::string Number = FullNumber();
+  for (auto _ : State) benchmark::DoNotOptimize(StrToFloat(Number));
+}
+
+// A speed of Size characters, "0," and digits: StrToFloat reads it in time linear in Size.
+void ReadLongNumber(benchmark::State& State, std::size_t Size) {
+  const std::string Number = FixSep("0,") + std::string(Size - 2, '7');
+  for (auto _ : State) benchmark::DoNotOptimize(StrToFloat(Number));
+}
+
+void WriteNumber(benchmark::State& State) {
+  const Extended Speed = StrToFloat(FullNumber());
+  for (auto _ : State) benchmark::DoNotOptimize(FloatToStr(Speed));
+}
+
 // One table row per benchmark: the median of its repetitions.
 class TRowReporter : public benchmark::BenchmarkReporter {
  public:
@@ -150,6 +185,20 @@ int main(int argc, char** argv) {
   Repeated(benchmark::RegisterBenchmark(
       "NumFeildKeyPress, separator moved to the caret in 21 characters, field rewritten",
       SeparatorMove));
+  const std::string On = std::string(", on the ") + ExtendedName + " Extended";
+  Repeated(benchmark::RegisterBenchmark(
+      ("factor of a 21-character speed, text in and text out (SetRelativty)" + On).c_str(),
+      FactorOfSpeed));
+  Repeated(benchmark::RegisterBenchmark(("StrToFloat of a 21-character speed" + On).c_str(),
+                                        ReadNumber));
+  for (const auto& [Size, Name] :
+       {std::pair{std::size_t{1} << 20, "1 MiB"}, std::pair{std::size_t{10} << 20, "10 MiB"}}) {
+    Repeated(benchmark::RegisterBenchmark(
+        ("StrToFloat of a " + std::string(Name) + " speed text" + On).c_str(), ReadLongNumber,
+        Size));
+  }
+  Repeated(
+      benchmark::RegisterBenchmark(("FloatToStr of a speed, 15 digits" + On).c_str(), WriteNumber));
   benchmark::Initialize(&argc, argv);
   TRowReporter Rows;
   benchmark::RunSpecifiedBenchmarks(&Rows);

@@ -6,7 +6,6 @@
 // each kind it compared.
 
 #include <algorithm>
-#include <bit>
 #include <cinttypes>
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +52,7 @@ T Read(const uint8_t* Data, size_t Size, size_t Offset) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const TExtendedOperands Operands = {
       Read<uint16_t>(Data, Size, 8), Read<uint64_t>(Data, Size, 0), Read<uint16_t>(Data, Size, 18),
-      Read<uint64_t>(Data, Size, 10), std::bit_cast<int64_t>(Read<uint64_t>(Data, Size, 20))};
+      Read<uint64_t>(Data, Size, 10), static_cast<int64_t>(Read<uint64_t>(Data, Size, 20))};
   for (size_t Kind = 0; Kind < std::size(ExtendedOperations); ++Kind) {
     const TExtendedOperation Operation = ExtendedOperations[Kind];
     const TExtendedOutcome X87 = Apply<TExtendedX87>(Operation, Operands);

@@ -4,12 +4,9 @@
 // fields can hold always give values; and no call leaves the floating-point environment
 // changed.
 
-#include <cfloat>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,43 +15,33 @@
 
 namespace {
 
-constexpr size_t ExtendedBytes = 10;
-
-Extended ConsumeExtended(FuzzedDataProvider& In) {
-  unsigned char Bytes[sizeof(Extended)] = {};
-  const std::vector<unsigned char> Taken = In.ConsumeBytes<unsigned char>(ExtendedBytes);
-  if (!Taken.empty()) std::memcpy(Bytes, Taken.data(), Taken.size());
-  Extended V;
-  std::memcpy(&V, Bytes, sizeof V);
-  return V;
-}
-
 std::string Described(Extended A, Extended B) {
-  char Text[96];
-  std::snprintf(Text, sizeof Text, "inputs %.21Lg %.21Lg", A, B);
-  return Text;
+  return "inputs " + CLibraryDigits(A) + " " + CLibraryDigits(B);
 }
+
+constexpr Extended LeastFieldNumber = Extended::FromBits(0x3FBC, 0xBCE5086492111AEB);    // 1e-20
+constexpr Extended FieldNumberCeiling = Extended::FromBits(0x4044, 0xD8D726B7177A8000);  // 1e21
 
 // What the window's fields can hold: 21 characters, 20 decimals, no sign.
 bool IsFieldNumber(Extended V) {
-  return V >= 1e-20L && V < 1e21L;
+  return V >= LeastFieldNumber && V < FieldNumberCeiling;
 }
 
-// A speed, rounded: within a few units of the last place of [0, 1].
+// A speed, rounded: within a few units of the last place of [0, 1] (8 * 2^-63).
 bool IsSpeed(Extended V) {
-  return V >= 0 && V <= 1 + 8 * LDBL_EPSILON;
+  return V >= 0 && V <= Extended::FromBits(0x3FFF, ExtendedIntegerBit | 8);
 }
 
 bool IsTime(Extended V) {
-  return std::isfinite(V) && V >= 0;
+  return IsFinite(V) && V >= 0;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   FuzzedDataProvider In(Data, Size);
-  const Extended A = ConsumeExtended(In);
-  const Extended B = ConsumeExtended(In);
+  const Extended A = ConsumeExtendedBits(In);
+  const Extended B = ConsumeExtendedBits(In);
   const auto Details = [&] { return Described(A, B); };
 
   const TFpControl Before = ClearFpFlags();
@@ -66,17 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
           [&] { return Fault + " " + Details(); });
 
   Require(!Speed || IsSpeed(*Speed), "a factor's speed lies in 0 to 1", Details);
-  Require(Speed || !(A >= 1 && A < 1e21L), "a factor the field holds has a speed", Details);
+  Require(Speed || !(A >= 1 && A < FieldNumberCeiling), "a factor the field holds has a speed",
+          Details);
 
   Require(!Steady || (IsTime(Steady->EarthTime) && IsTime(Steady->ShipTime)),
           "a steady flight's times are finite and not negative", Details);
-  Require(Steady || !(IsFieldNumber(A) && B > 0 && B < 1 && B >= 1e-20L),
+  Require(Steady || !(IsFieldNumber(A) && B > 0 && B < 1 && B >= LeastFieldNumber),
           "a steady flight the fields hold has times", Details);
 
   Require(!Braked || (IsTime(Braked->EarthTime) && IsTime(Braked->ShipTime)),
           "a braked flight's times are finite and not negative", Details);
-  Require(!Braked || (IsSpeed(Braked->TopSpeed) && Braked->TopFactor >= 1 &&
-                      std::isfinite(Braked->TopFactor)),
+  Require(!Braked ||
+              (IsSpeed(Braked->TopSpeed) && Braked->TopFactor >= 1 && IsFinite(Braked->TopFactor)),
           "a braked flight's top speed lies in 0 to 1 and its factor is at least 1", Details);
   Require(Braked || !(IsFieldNumber(A) && IsFieldNumber(B)),
           "a braked flight the fields hold has values", Details);

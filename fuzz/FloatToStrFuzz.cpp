@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr size_t ExtendedBytes = 10;
 constexpr unsigned ExponentOnes = 0x7FFF;
 // The decimal exponents E (value 0.d1d2... * 10^E) that fixed notation covers.
 constexpr int FixedLeast = -3;
@@ -37,14 +36,10 @@ struct TBits {
 };
 
 TBits BitsOf(Extended V) {
-  unsigned char Bytes[sizeof(Extended)];
-  std::memcpy(Bytes, &V, sizeof V);
   TBits Bits;
-  uint16_t SignExponent = 0;
-  std::memcpy(&Bits.Significand, Bytes, sizeof Bits.Significand);
-  std::memcpy(&SignExponent, Bytes + sizeof Bits.Significand, sizeof SignExponent);
-  Bits.Negative = (SignExponent >> 15) != 0;
-  Bits.Exponent = SignExponent & ExponentOnes;
+  Bits.Significand = V.Significand();
+  Bits.Negative = (V.SignExponent() >> 15) != 0;
+  Bits.Exponent = V.SignExponent() & ExponentOnes;
   return Bits;
 }
 
@@ -108,11 +103,10 @@ bool AllDigits(const std::string& S) {
 // library's), rounded to 15 with a sixteenth digit of 5 or more rounding up, trailing zeros
 // dropped.
 TDecimal ExpectedDecimal(Extended V) {
-  char Text[64];  // "-d.ddddddddddddddddde+dddd"
-  std::snprintf(Text, sizeof Text, "%.17Le", V);
+  const std::string Text = CLibraryDigits(V);  // "-d.ddddddddddddddddde+dddd"
   TDecimal D;
   D.Negative = Text[0] == '-';
-  const char* Mantissa = Text + (D.Negative ? 1 : 0);
+  const char* Mantissa = Text.c_str() + (D.Negative ? 1 : 0);
   const std::string Eighteen = Mantissa[0] + std::string(Mantissa + 2, 17);
   int Exponent = std::atoi(Mantissa + 20) + 1;
   std::string Digits = Eighteen.substr(0, MostDigits);
@@ -260,9 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   SetDecSepOverride(ConsumeSep(In));
   Extended V = 0;
   if (In.ConsumeBool()) {
-    std::vector<uint8_t> Bytes = In.ConsumeBytes<uint8_t>(ExtendedBytes);
-    Bytes.resize(ExtendedBytes);
-    std::memcpy(&V, Bytes.data(), ExtendedBytes);
+    V = ConsumeExtendedBits(In);
   } else {
     try {
       V = StrToFloat(In.ConsumeRemainingBytesAsString());

@@ -6,7 +6,9 @@
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <vector>
 
 void Fail(std::string_view Property, const std::string& Details) {
   std::fprintf(stderr, "\n==== broken property: %.*s\n%s\n\n", static_cast<int>(Property.size()),
@@ -146,4 +148,39 @@ std::string FpFault(const TFpControl& Before) {
     Fault += Words;
   }
   return Fault;
+}
+
+namespace {
+
+struct TX87Bits {
+  uint64_t Significand;
+  uint16_t SignExponent;
+  uint16_t Padding[3];
+};
+static_assert(sizeof(TX87Bits) == sizeof(long double));
+
+}  // namespace
+
+Extended ConsumeExtendedBits(FuzzedDataProvider& In) {
+  std::vector<uint8_t> Bytes = In.ConsumeBytes<uint8_t>(10);
+  Bytes.resize(10);
+  uint64_t Significand = 0;
+  for (int Byte = 7; Byte >= 0; --Byte) Significand = Significand << 8 | Bytes[Byte];
+  return Extended::FromBits(static_cast<uint16_t>(Bytes[9] << 8 | Bytes[8]), Significand);
+}
+
+Extended CLibraryValue(const std::string& C) {
+  const long double Value = std::strtold(C.c_str(), nullptr);
+  TX87Bits Bits;
+  std::memcpy(&Bits, &Value, sizeof Bits);
+  return Extended::FromBits(Bits.SignExponent, Bits.Significand);
+}
+
+std::string CLibraryDigits(Extended V) {
+  const TX87Bits Bits{V.Significand(), V.SignExponent(), {}};
+  long double Value;
+  std::memcpy(&Value, &Bits, sizeof Value);
+  char Text[64];
+  std::snprintf(Text, sizeof Text, "%.17Le", Value);
+  return Text;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "fields/MyOnFeild.h"
+#include "platform/Extended.h"
 #include "tests/support/FieldRules.h"
 
 // Prints "broken property: Property" and Details on stderr, then aborts.
@@ -65,3 +66,16 @@ TFpControl ClearFpFlags();
 // What a call since ClearFpFlags left behind: the exception flags set and the control words
 // changed, or empty when it left nothing.
 std::string FpFault(const TFpControl& Before);
+
+// An Extended of the next 10 bytes as its bits (significand first, least significant byte
+// first), zeros where the input ends: any pattern, the x87's unsupported ones included.
+Extended ConsumeExtendedBits(FuzzedDataProvider& In);
+
+// The oracles the number conversions are held to: the C library on the x87 unit's own long
+// double, which fuzzing (on x86-64 alone) always has, whichever implementation of Extended the
+// build computes on.
+//
+// The value of the decimal text C ("-123e-45"), correctly rounded.
+Extended CLibraryValue(const std::string& C);
+// V's first 18 significant digits, correctly rounded, as "-d.ddddddddddddddddde+dddd".
+std::string CLibraryDigits(Extended V);

@@ -5,8 +5,6 @@
 // floating-point environment as it found it.
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +22,8 @@ constexpr int64_t MostFittingMagnitude = 4932;
 constexpr int64_t LeastOverflowingMagnitude = 4934;
 // Far enough out that no text of the fuzzer's length can bring the value back into range.
 constexpr int64_t ExponentCeiling = 1'000'000'000;
-// What a conversion of many digits or a large exponent may lose against the exact value.
-constexpr long double MostRelativeError = 1e-13L;
+// What a conversion of many digits or a large exponent may lose against the exact value: 1e-13.
+constexpr Extended MostRelativeError = Extended::FromBits(0x3FD3, 0xE12E13424BB40E13);
 
 // A text as the conversion's grammar reads it: leading blanks, an optional sign, digits
 // with at most one separator (a digit or the separator at least), an optional exponent
@@ -81,29 +79,26 @@ TNumberSyntax ReadSyntax(const std::string& S, char Sep) {
 }
 
 // The exact value of the text, correctly rounded by the C library.
-long double ExactValue(const TNumberSyntax& Syntax) {
-  const std::string C =
+Extended ExactValue(const TNumberSyntax& Syntax) {
+  return CLibraryValue(
       (Syntax.Negative ? "-" : "") + Syntax.Significant + "e" +
-      std::to_string(Syntax.Magnitude - static_cast<int64_t>(Syntax.Significant.size()));
-  return std::strtold(C.c_str(), nullptr);
+      std::to_string(Syntax.Magnitude - static_cast<int64_t>(Syntax.Significant.size())));
 }
 
-void CheckRead(const std::string& Text, const TNumberSyntax& Syntax, long double Value) {
+void CheckRead(const std::string& Text, const TNumberSyntax& Syntax, Extended Value) {
   const auto Details = [&] {
-    char Printed[64];
-    std::snprintf(Printed, sizeof Printed, "%.21Lg", Value);
-    return "text " + Quoted(Text) + "\nread " + Printed + "\nDecSep " +
+    return "text " + Quoted(Text) + "\nread " + CLibraryDigits(Value) + "\nDecSep " +
            Quoted(std::string(1, DecSep()));
   };
   Require(Syntax.Valid, "StrToFloat accepts only texts of the number grammar", Details);
-  Require(std::isfinite(Value), "StrToFloat reads a finite value", Details);
+  Require(IsFinite(Value), "StrToFloat reads a finite value", Details);
   if (Syntax.Significant.empty()) {
     Require(Value == 0, "a text of zeros reads as 0", Details);
     return;
   }
-  Require(Value == 0 || std::signbit(Value) == Syntax.Negative, "the value has the text's sign",
+  Require(Value == 0 || SignBit(Value) == Syntax.Negative, "the value has the text's sign",
           Details);
-  const long double Exact = ExactValue(Syntax);
+  const Extended Exact = ExactValue(Syntax);
   // Gathered exactly below 2^64 and scaled by one division by an exact power of ten, the
   // digits of a short text with no exponent give the correctly rounded value.
   if (!Syntax.HasExponentDigits && Syntax.Significant.size() <= 19 && Syntax.Decimals <= 27) {
@@ -111,9 +106,11 @@ void CheckRead(const std::string& Text, const TNumberSyntax& Syntax, long double
             Details);
     return;
   }
-  if (std::fabs(Exact) >= LDBL_MIN) {
-    Require(std::fabs(Value - Exact) <= MostRelativeError * std::fabs(Exact),
-            "a value in the normal range reads within 1e-13 of the exact value", Details);
+  if (Abs(Exact) >= ExtendedLimits::MinNormal()) {
+    const bool Close =
+        Calculate([](Extended V, Extended E) { return Abs(V - E) <= MostRelativeError * Abs(E); },
+                  Value, Exact);
+    Require(Close, "a value in the normal range reads within 1e-13 of the exact value", Details);
   }
 }
 
@@ -125,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const std::string Text = In.ConsumeRemainingBytesAsString();
   const TNumberSyntax Syntax = ReadSyntax(Text, DecSep());
 
-  long double Value = 0;
+  Extended Value = 0;
   bool Read = false;
   const TFpControl Fp = ClearFpFlags();
   try {

@@ -14,7 +14,7 @@
 // - a result below the normal range is rounded once on the subnormal grid, a result beyond
 //   the largest value is an infinity, and an exact zero sum or difference is +0 unless both
 //   terms are -0.
-// No loop runs longer than the 64 bits of a significand, whatever the operands.
+// Every loop runs a fixed, small number of steps, whatever the operands.
 
 #include <bit>
 #include <compare>
@@ -45,22 +45,30 @@ constexpr TUInt128 MultiplyByHalves(uint64_t A, uint64_t B) {
           (Middle << 32) | (LoLo & 0xFFFFFFFF)};
 }
 
-// (Hi, Lo) divided by D one quotient bit at a time; Hi must be below D, so that the
-// quotient fits 64 bits.
-constexpr TQuotient DivideByBits(uint64_t Hi, uint64_t Lo, uint64_t D) {
-  uint64_t Quotient = 0;
-  for (int Bit = 0; Bit < 64; ++Bit) {
-    // The partial remainder is below D; doubled, it may need a 65th bit.
-    const bool Carry = (Hi >> 63) != 0;
-    Hi = (Hi << 1) | (Lo >> 63);
-    Lo <<= 1;
-    Quotient <<= 1;
-    if (Carry || Hi >= D) {
-      Hi -= D;
-      Quotient |= 1;
+// (Hi, Lo) divided by D in 32-bit digits (Knuth's algorithm D, two quotient digits); Hi
+// must be below D, so that the quotient fits 64 bits.
+constexpr TQuotient DivideByHalves(uint64_t Hi, uint64_t Lo, uint64_t D) {
+  constexpr uint64_t Digit = uint64_t{1} << 32;
+  // With D's top bit set, each estimated quotient digit is at most 2 too large.
+  const int Shift = std::countl_zero(D);
+  D <<= Shift;
+  const uint64_t DHi = D >> 32, DLo = D & 0xFFFFFFFF;
+  const uint64_t Top = Shift == 0 ? Hi : Hi << Shift | Lo >> (64 - Shift);
+  const uint64_t Rest = Lo << Shift;
+  const auto QuotientDigit = [&](uint64_t Dividend, uint64_t NextDigit) {
+    uint64_t Q = Dividend / DHi, R = Dividend - Q * DHi;
+    for (int Fix = 0; Fix < 2 && (Q >= Digit || Q * DLo > (R << 32 | NextDigit)); ++Fix) {
+      --Q;
+      R += DHi;
+      if (R >= Digit) break;
     }
-  }
-  return {Quotient, Hi};
+    return Q;
+  };
+  const uint64_t Q1 = QuotientDigit(Top, Rest >> 32);
+  const uint64_t Middle = (Top << 32 | Rest >> 32) - Q1 * D;
+  const uint64_t Q0 = QuotientDigit(Middle, Rest & 0xFFFFFFFF);
+  const uint64_t Remainder = (Middle << 32 | (Rest & 0xFFFFFFFF)) - Q0 * D;
+  return {Q1 << 32 | Q0, Remainder >> Shift};
 }
 
 #if defined(__SIZEOF_INT128__)
@@ -79,7 +87,7 @@ constexpr TUInt128 Multiply(uint64_t A, uint64_t B) {
   return MultiplyByHalves(A, B);
 }
 constexpr TQuotient Divide(uint64_t Hi, uint64_t Lo, uint64_t D) {
-  return DivideByBits(Hi, Lo, D);
+  return DivideByHalves(Hi, Lo, D);
 }
 #endif
 
@@ -116,6 +124,36 @@ constexpr TUInt128 ShiftRightSticky(TUInt128 X, int Count) {
   const bool Lost = !(ShiftLeft(Kept, Count) == X);
   return {Kept.Hi, Kept.Lo | (Lost ? 1 : 0)};
 }
+// The whole square root of X in [2^62, 2^64), by Newton's method from above: the tangent
+// at 1.5 * 2^31 lies at most 1/12 above the root, and four steps take that below one.
+constexpr uint64_t SquareRoot(uint64_t X) {
+  constexpr uint64_t Tangent = uint64_t{3} << 30;
+  uint64_t Root = (X / Tangent + Tangent) / 2 + 1;
+  for (int Step = 0; Step < 4; ++Step) Root = (Root + X / Root) / 2;
+  // Newton's steps from above never fall below the whole root, and end at most one above.
+  return Root > X / Root ? Root - 1 : Root;
+}
+
+// The whole square root of X in [2^126, 2^128): from the root of its high half, an
+// estimate at most 2^-31 too large, two of Newton's steps from above.
+constexpr uint64_t SquareRoot(TUInt128 X) {
+  const uint64_t HighRoot = SquareRoot(X.Hi);
+  uint64_t Root = HighRoot == 0xFFFFFFFF ? ~uint64_t{0} : (HighRoot + 1) << 32;
+  for (int Step = 0; Step < 2; ++Step) {
+    // X / Root would not fit 64 bits only when Root is the whole root already.
+    const uint64_t Quotient = X.Hi < Root ? Divide(X.Hi, X.Lo, Root).Quotient : Root;
+    Root = (Root >> 1) + (Quotient >> 1) + (Root & Quotient & 1);
+  }
+  return X < Multiply(Root, Root) ? Root - 1 : Root;
+}
+
+// |V| of a signed integer, the most negative one's included.
+constexpr uint64_t Magnitude(long long V) {
+  const uint64_t Bits = static_cast<uint64_t>(V);
+  return V < 0 ? 0 - Bits : Bits;
+}
+
+// The number of leading zero bits of X, 128 for zero.
 constexpr int CountLeadingZeros(TUInt128 X) {
   return X.Hi != 0 ? std::countl_zero(X.Hi) : 64 + std::countl_zero(X.Lo);
 }
@@ -244,6 +282,9 @@ class TExtendedPortable {
   static constexpr TExtendedPortable Signed(bool Negative, TExtendedPortable Magnitude) {
     return Negative ? -Magnitude : Magnitude;
   }
+  static constexpr TExtendedPortable DefaultNaN() {
+    return TExtendedLimits<TExtendedPortable>::DefaultNaN();
+  }
   static constexpr TExtendedPortable Zero(bool Negative) { return Signed(Negative, {}); }
   static constexpr TExtendedPortable Infinity(bool Negative) {
     return Signed(Negative, TExtendedLimits<TExtendedPortable>::Infinity());
@@ -256,6 +297,12 @@ class TExtendedPortable {
                   FromBits(static_cast<uint16_t>(ExtendedBias + 63 - Shift), Magnitude << Shift));
   }
 
+  // Whether Kept, followed by the bits Below, rounds up to nearest with ties to even.
+  static constexpr bool RoundsUp(uint64_t Kept, uint64_t Below) {
+    const bool Half = (Below >> 63) != 0, Beyond = (Below << 1) != 0;
+    return Half && (Beyond || (Kept & 1) != 0);
+  }
+
   // Rounds Negative * M * 2^(Exponent - 127), M's top bit set, to the format: to nearest,
   // ties to even, on the subnormal grid below the normal range, to an infinity beyond it.
   static constexpr TExtendedPortable Round(bool Negative, int Exponent, TUInt128 M) {
@@ -265,9 +312,7 @@ class TExtendedPortable {
       Biased = 0;
     }
     uint64_t Significand = M.Hi;
-    const bool Half = (M.Lo >> 63) != 0;
-    const bool Beyond = (M.Lo << 1) != 0;
-    if (Half && (Beyond || (Significand & 1) != 0)) {
+    if (RoundsUp(Significand, M.Lo)) {
       ++Significand;
       if (Significand == 0) {
         Significand = ExtendedIntegerBit;
@@ -286,12 +331,11 @@ class TExtendedPortable {
   }
   // The result of an operation on A alone when A is a NaN or an invalid operand.
   static constexpr TExtendedPortable NaNResult(TExtendedPortable A) {
-    return A.IsUnsupported() ? TExtendedLimits<TExtendedPortable>::DefaultNaN() : Quiet(A);
+    return A.IsUnsupported() ? DefaultNaN() : Quiet(A);
   }
   // The result of an operation on A and B when either is a NaN or an invalid operand.
   static constexpr TExtendedPortable NaNResult(TExtendedPortable A, TExtendedPortable B) {
-    if (A.IsUnsupported() || B.IsUnsupported())
-      return TExtendedLimits<TExtendedPortable>::DefaultNaN();
+    if (A.IsUnsupported() || B.IsUnsupported()) return DefaultNaN();
     if (!B.IsNaNClass()) return Quiet(A);
     if (!A.IsNaNClass()) return Quiet(B);
     if (A.IsSignaling() != B.IsSignaling()) return A.IsSignaling() ? B : A;
@@ -304,9 +348,7 @@ class TExtendedPortable {
     if (Subtract) B = -B;
     const TExtendedClass AClass = A.Class(), BClass = B.Class();
     if (AClass == TExtendedClass::Infinite) {
-      return BClass == TExtendedClass::Infinite && A.Negative() != B.Negative()
-                 ? TExtendedLimits<TExtendedPortable>::DefaultNaN()
-                 : A;
+      return BClass == TExtendedClass::Infinite && A.Negative() != B.Negative() ? DefaultNaN() : A;
     }
     if (BClass == TExtendedClass::Infinite) return B;
     if (AClass == TExtendedClass::Zero && BClass == TExtendedClass::Zero) {
@@ -347,7 +389,7 @@ class TExtendedPortable {
     const TExtendedClass AClass = A.Class(), BClass = B.Class();
     const bool AnyZero = AClass == TExtendedClass::Zero || BClass == TExtendedClass::Zero;
     if (AClass == TExtendedClass::Infinite || BClass == TExtendedClass::Infinite) {
-      return AnyZero ? TExtendedLimits<TExtendedPortable>::DefaultNaN() : Infinity(Negative);
+      return AnyZero ? DefaultNaN() : Infinity(Negative);
     }
     if (AnyZero) return Zero(Negative);
     const TUnpacked X = A.Unpack(), Y = B.Unpack();
@@ -363,13 +405,11 @@ class TExtendedPortable {
     const bool Negative = A.Negative() != B.Negative();
     const TExtendedClass AClass = A.Class(), BClass = B.Class();
     if (AClass == TExtendedClass::Infinite) {
-      return BClass == TExtendedClass::Infinite ? TExtendedLimits<TExtendedPortable>::DefaultNaN()
-                                                : Infinity(Negative);
+      return BClass == TExtendedClass::Infinite ? DefaultNaN() : Infinity(Negative);
     }
     if (BClass == TExtendedClass::Infinite) return Zero(Negative);
     if (BClass == TExtendedClass::Zero) {
-      return AClass == TExtendedClass::Zero ? TExtendedLimits<TExtendedPortable>::DefaultNaN()
-                                            : Infinity(Negative);
+      return AClass == TExtendedClass::Zero ? DefaultNaN() : Infinity(Negative);
     }
     if (AClass == TExtendedClass::Zero) return Zero(Negative);
     const TUnpacked X = A.Unpack(), Y = B.Unpack();
@@ -392,33 +432,20 @@ class TExtendedPortable {
     if (A.IsNaNClass()) return NaNResult(A);
     const TExtendedClass Class = A.Class();
     if (Class == TExtendedClass::Zero) return A;
-    if (A.Negative()) return TExtendedLimits<TExtendedPortable>::DefaultNaN();
+    if (A.Negative()) return DefaultNaN();
     if (Class == TExtendedClass::Infinite) return A;
     const TUnpacked X = A.Unpack();
     // The root of Significand * 2^(Exponent - 63) as the root of a 128-bit radicand in
     // [2^126, 2^128), whose 64-bit root has its top bit set, times an even power of two.
     const int Shift = (X.Exponent & 1) == 0 ? 63 : 64;
     const TUInt128 Radicand = ExtendedPortableDetail::ShiftLeft({0, X.Significand}, Shift);
-    // Digit by digit: Root holds the root so far shifted left by the bits still to come,
-    // and Remainder = Radicand's bits so far - root so far squared.
-    TUInt128 Remainder = Radicand;
-    TUInt128 Root = {};
-    TUInt128 Bit = {uint64_t{1} << 62, 0};
-    for (int Step = 0; Step < 64; ++Step) {
-      const TUInt128 Trial = Root + Bit;
-      Root = ExtendedPortableDetail::ShiftRight(Root, 1);
-      if (!(Remainder < Trial)) {
-        Remainder = Remainder - Trial;
-        Root = Root + Bit;
-      }
-      Bit = ExtendedPortableDetail::ShiftRight(Bit, 2);
-    }
+    const uint64_t Root = ExtendedPortableDetail::SquareRoot(Radicand);
+    const TUInt128 Remainder = Radicand - ExtendedPortableDetail::Multiply(Root, Root);
     // The exact root lies beyond Root + 1/2 exactly when Remainder > Root; it never lies
     // on the half.
-    const TUInt128 RootBits = {0, Root.Lo};
-    const uint64_t Below =
-        (RootBits < Remainder ? ExtendedIntegerBit : 0) | (Remainder == TUInt128{} ? 0 : 1);
-    return Round(false, (X.Exponent - 63 - Shift) / 2 + 63, {Root.Lo, Below});
+    const uint64_t Below = (TUInt128{0, Root} < Remainder ? ExtendedIntegerBit : 0) |
+                           (Remainder == TUInt128{} ? 0 : 1);
+    return Round(false, (X.Exponent - 63 - Shift) / 2 + 63, {Root, Below});
   }
 
   static constexpr TExtendedPortable Scale(TExtendedPortable A, int N) {
@@ -449,8 +476,7 @@ class TExtendedPortable {
     if (X.Exponent < -1) return Zero(X.Negative);
     // The whole part in the high half, the fraction in the low half.
     const TUInt128 Whole = ExtendedPortableDetail::ShiftRight({X.Significand, 0}, 63 - X.Exponent);
-    const bool Half = (Whole.Lo >> 63) != 0, Beyond = (Whole.Lo << 1) != 0;
-    const uint64_t Rounded = Whole.Hi + (Half && (Beyond || (Whole.Hi & 1) != 0) ? 1 : 0);
+    const uint64_t Rounded = Whole.Hi + (RoundsUp(Whole.Hi, Whole.Lo) ? 1 : 0);
     return Rounded == 0 ? Zero(X.Negative) : FromInteger(X.Negative, Rounded);
   }
 

@@ -10,6 +10,8 @@
 //   with ties to even, as the x87 unit does at 64-bit precision control; results below the
 //   normal range are rounded to the subnormal grid, results beyond the largest value give
 //   an infinity;
+// - a NaN operand, an invalid operation and a pattern the unit refuses give the NaN the
+//   unit gives (ExtendedPortable.h spells out which);
 // - comparisons are IEEE comparisons: a NaN is unordered, -0 equals +0;
 // - an int converts implicitly (exactly); 64-bit integers convert explicitly (rounded).
 //

@@ -309,8 +309,9 @@ std::string FloatToStr(Extended V) {
   }
   const TDecimal D = RoundedDecimal(Value);
   const char Sep = DecSep();
-  return (SignBit(Value) ? "-" : "") +
-         (D.Exponent >= -3 && D.Exponent <= 15 ? FixedText(D, Sep) : ScientificText(D, Sep));
+  std::string Text = SignBit(Value) ? "-" : "";
+  Text += D.Exponent >= -3 && D.Exponent <= 15 ? FixedText(D, Sep) : ScientificText(D, Sep);
+  return Text;
 }
 
 Extended Power(Extended Base, Extended Exponent) {

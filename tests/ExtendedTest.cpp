@@ -296,6 +296,15 @@ class TRandomOperands {
     const uint16_t Base = static_cast<uint16_t>(FBits());
     TExtendedOperands Operands = {Exponent(Base), Significand(), Exponent(Base), Significand(),
                                   Scale()};
+    // Now and then B such that A * B or A / B falls next to the subnormal range.
+    const int AExponent = Operands.ASignExponent & ExtendedExponentMask;
+    const int Offset = static_cast<int>(Below(140)) - 70;
+    const int Biased =
+        Below(2) == 0 ? ExtendedBias - AExponent + Offset : AExponent + ExtendedBias - Offset;
+    if (Below(4) == 0 && Biased > 0 && Biased < ExtendedExponentMask) {
+      Operands.BSignExponent =
+          static_cast<uint16_t>((Operands.BSignExponent & ExtendedSignBit) | Biased);
+    }
     return Operands;
   }
 
@@ -385,26 +394,34 @@ TEST(ExtendedTest, PortableKeepsItsInvariantsOnPseudoRandomOperands) {
   EXPECT_EQ(Failures, 0);
 }
 
+// The division by 32-bit digits that targets without a 128-bit integer use: quotient and
+// remainder must give back the dividend, checked with the product by halves, which itself
+// is checked against the compiler's 128-bit product where there is one.
+void ExpectExactDivision(uint64_t Hi, uint64_t Lo, uint64_t D) {
+  using namespace ExtendedPortableDetail;
+  const TQuotient Q = DivideByHalves(Hi, Lo, D);
+  const TUInt128 Back = MultiplyByHalves(Q.Quotient, D) + TUInt128{0, Q.Remainder};
+  ASSERT_TRUE(Q.Remainder < D && Back == (TUInt128{Hi, Lo}))
+      << std::hex << Hi << ":" << Lo << " / " << D << " gives " << Q.Quotient << " rest "
+      << Q.Remainder;
+#if defined(__SIZEOF_INT128__)
+  const TUInt128 Product = MultiplyByHalves(Q.Quotient, D), Native = Multiply(Q.Quotient, D);
+  ASSERT_TRUE(Product == Native) << std::hex << Q.Quotient << " * " << D;
+#endif
+}
+
 TEST(ExtendedTest, WideArithmeticByHalvesIsExact) {
+  // where a quotient digit's first estimate is too large, by one or by two
+  ExpectExactDivision(0x7FFFFFFFFFFFFFFF, ~uint64_t{0}, Integer);
+  ExpectExactDivision(0xFFFFFFFEFFFFFFFF, ~uint64_t{0}, ~uint64_t{0});
+  ExpectExactDivision(Integer, 0, Integer | 1);
+  ExpectExactDivision(0x7FFFFFFF00000000, 0, 0x8000000000000001);
+  ExpectExactDivision(0x800000007FFFFFFF, 0xFFFFFFFF00000000, 0x80000000FFFFFFFF);
+  ExpectExactDivision(0, 7, 3);
   std::mt19937_64 Bits(7);
   for (int Case = 0; Case < 100000; ++Case) {
-    const uint64_t A = Bits() >> (Bits() % 64), B = (Bits() >> (Bits() % 64)) | 1;
-    const ExtendedPortableDetail::TUInt128 Product = ExtendedPortableDetail::MultiplyByHalves(A, B);
-    const ExtendedPortableDetail::TQuotient Back =
-        ExtendedPortableDetail::DivideByBits(Product.Hi, Product.Lo, B);
-    ASSERT_TRUE(Back.Quotient == A && Back.Remainder == 0) << std::hex << A << " * " << B;
-#if defined(__SIZEOF_INT128__)
-    const ExtendedPortableDetail::TUInt128 Native = ExtendedPortableDetail::Multiply(A, B);
-    ASSERT_TRUE(Product.Hi == Native.Hi && Product.Lo == Native.Lo) << std::hex << A << " * " << B;
-    const uint64_t Hi = Bits() % B, Lo = Bits();
-    const ExtendedPortableDetail::TQuotient ByBits =
-        ExtendedPortableDetail::DivideByBits(Hi, Lo, B);
-    const ExtendedPortableDetail::TQuotient NativeQuotient =
-        ExtendedPortableDetail::Divide(Hi, Lo, B);
-    ASSERT_TRUE(ByBits.Quotient == NativeQuotient.Quotient &&
-                ByBits.Remainder == NativeQuotient.Remainder)
-        << std::hex << Hi << ":" << Lo << " / " << B;
-#endif
+    const uint64_t D = (Bits() >> (Bits() % 64)) | 1;
+    ExpectExactDivision(Bits() % D, Bits(), D);
   }
 }
 

@@ -12,8 +12,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
@@ -113,19 +111,16 @@ TFeildRec Cleaned(const QString& Text, qsizetype Caret) {
 
 // A number text read as the window reads a speed: a "," alone reads as 0, anything that
 // is no number gives none.
-std::optional<long double> ValueOf(const QString& Text) {
-  if (Text == ",") return 0.0L;
-  std::string Plain = Text.toStdString();
-  std::replace(Plain.begin(), Plain.end(), ',', '.');
-  long double Value = 0;
-  const char* End = Plain.data() + Plain.size();
-  const auto [Stop, Error] = std::from_chars(Plain.data(), End, Value);
-  if (Error != std::errc() || Stop != End) return std::nullopt;
-  return Value;
+std::optional<Extended> ValueOf(const QString& Text) {
+  try {
+    return StrToFloat(FixSep(Cp1251FromQString(Text)));
+  } catch (const EConvertError&) {
+    return std::nullopt;
+  }
 }
 
 bool IsSubLight(const QString& Speed) {
-  const std::optional<long double> Value = ValueOf(Speed);
+  const std::optional<Extended> Value = ValueOf(Speed);
   return Value && *Value > 0 && *Value < 1;
 }
 
@@ -147,11 +142,11 @@ void VerifyFactor(const QString& Speed, const QString& Shown) {
   } else if (!IsSubLight(Speed)) {
     QVERIFY2(Shown == "-", qPrintable(Seen));
   } else {
-    const long double V = *ValueOf(Speed);
-    const long double Expected = 1 / std::sqrt(1 - V * V);
-    const std::optional<long double> Factor = ValueOf(Shown);
+    const Extended V = *ValueOf(Speed);
+    const Extended Expected = 1 / Sqrt(1 - V * V);
+    const std::optional<Extended> Factor = ValueOf(Shown);
     QVERIFY2(Factor, qPrintable(Seen));
-    QVERIFY2(std::fabs(*Factor - Expected) <= 1e-12L * Expected, qPrintable(Seen));
+    QVERIFY2(Abs(*Factor - Expected) <= Expected / Extended(1000000000000LL), qPrintable(Seen));
   }
 }
 

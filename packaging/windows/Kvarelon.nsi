@@ -1,7 +1,9 @@
 ; The Windows installer: installs the program for the user alone, without administrator
 ; rights, adds a Start-menu shortcut and registers its uninstaller in the list of
-; installed programs. /S installs (and uninstalls) silently.
-; makensis -DVERSION=1.0.0 -DPROGRAM=path\Kvarelon.exe -DOUTFILE=path\setup.exe Kvarelon.nsi
+; installed programs, after showing the program's licence. /S installs (and uninstalls)
+; silently.
+; makensis -DVERSION=1.0.0 -DPROGRAM=path\Kvarelon.exe -DLICENSE=path\LICENSE
+;          -DICON=path\kvarelon.ico -DOUTFILE=path\setup.exe Kvarelon.nsi
 ; A 64-bit installer for the 64-bit program; it also runs where only 64-bit Wine is.
 Target amd64-unicode
 !include "MUI2.nsh"
@@ -20,9 +22,15 @@ VIAddVersionKey /LANG=1049 "ProductName" "${NAME}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы ${NAME}"
-VIAddVersionKey /LANG=1049 "LegalCopyright" "${NAME}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "Copyright (c) 2026 The ${NAME} developers"
+; The line at the foot of every page names the program, not the installer's maker.
+BrandingText "${NAME} ${VERSION}"
 
+; The program's own icon on the installer, its pages and the uninstaller.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Kvarelon.exe"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
