@@ -107,6 +107,8 @@ class TTextBoxCore {
   void ReplaceSelUndoable(const std::string& Value);
   void ClearUndo();
 
+  // Whether the box has an OnKeyPress to judge typed characters.
+  bool Filters() const { return static_cast<bool>(FBox.OnKeyPress); }
   // The user's input. OnKeyPress judges Unit as its code page byte; gives the unit to go
   // on to the line edit (Unit itself when the key came back unchanged, so characters
   // outside the code page survive), or none when the handler left code 0.
