@@ -1,10 +1,9 @@
 #include "Border.h"
 
 #include <algorithm>
-#include <iostream>
-#include <string>
+#include <cstdio>
 
-void ReportFailure(std::ostream& Out, const char* Where, const std::exception_ptr& Error) {
+std::string FailureLine(const char* Where, const std::exception_ptr& Error) {
   std::string Line = std::string("Кварелон: ") + Where + " failed";
   try {
     std::rethrow_exception(Error);
@@ -15,13 +14,15 @@ void ReportFailure(std::ostream& Out, const char* Where, const std::exception_pt
     Line += ": " + What;
   } catch (...) {
   }
-  Out << Line << '\n' << std::flush;
+  return Line + '\n';
 }
 
+// Without iostreams, which would add their weight to the statically linked Windows program.
 void ReportFailure(const char* Where, const std::exception_ptr& Error) noexcept {
   try {
-    ReportFailure(std::cerr, Where, Error);
+    std::fputs(FailureLine(Where, Error).c_str(), stderr);
+    std::fflush(stderr);
   } catch (...) {
-    // Standard error itself failed: there is nowhere left to say so.
+    // No memory left for the line: there is nothing more to say it with.
   }
 }

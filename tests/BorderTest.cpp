@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Border.h"
 
-namespace {
-std::string Reported(const std::exception_ptr& Error) {
-  std::ostringstream Out;
-  ReportFailure(Out, "a key press", Error);
-  return Out.str();
-}
-}  // namespace
-
-TEST(ReportFailure, IsOneLineNamingWhereAndWhat) {
+TEST(FailureLine, IsOneLineNamingWhereAndWhat) {
   const struct {
     const char* Case;
     std::exception_ptr Error;
@@ -29,7 +20,7 @@ TEST(ReportFailure, IsOneLineNamingWhereAndWhat) {
       {"no standard exception", std::make_exception_ptr(42), "Кварелон: a key press failed\n"},
   };
   for (const auto& Row : Rows) {
-    EXPECT_EQ(Reported(Row.Error), Row.Line) << Row.Case;
+    EXPECT_EQ(FailureLine("a key press", Row.Error), Row.Line) << Row.Case;
   }
 }
 
