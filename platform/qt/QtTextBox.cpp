@@ -7,10 +7,13 @@ namespace {
 // A box whose text lives in Line: the box's own widget for an edit box, the edit part of
 // a combo box. The core keeps the protocol (TextBoxCore.h); this is its line edit.
 template <class TBase, class TWidget>
-class TQtTextBox final : public TQtControl<TBase, TWidget>, private TNativeLine {
+class TQtTextBox final : public TQtControl<TCoreTextBox<TBase>, TWidget>, private TNativeLine {
  public:
   TQtTextBox(TWidget* Widget, TQtLineEdit* Line)
-      : TQtControl<TBase, TWidget>(Widget), FLine(Line), FCore(*this, *this, TUndoKeeper::Core) {
+      : TQtControl<TCoreTextBox<TBase>, TWidget>(Widget),
+        FLine(Line),
+        FCore(*this, *this, TUndoKeeper::Core) {
+    this->UseCore(FCore);
     Line->SetCore(&FCore);
     this->Connect(Line, &QLineEdit::textChanged, [this] { FCore.NativeChanged(); });
     this->Connect(Line, &QLineEdit::cursorPositionChanged, [this] { FCore.SelectionMoved(); });
@@ -22,17 +25,6 @@ class TQtTextBox final : public TQtControl<TBase, TWidget>, private TNativeLine 
   }
   TQtTextBox(const TQtTextBox&) = delete;
   TQtTextBox& operator=(const TQtTextBox&) = delete;
-
-  std::string Text() const override { return FCore.Text(); }
-  void SetText(const std::string& Value) override { FCore.SetText(Value); }
-  std::string SelText() const override { return FCore.SelText(); }
-  int SelStart() const override { return FCore.SelStart(); }
-  int SelLength() const override { return FCore.SelLength(); }
-  void SetSelStart(int Value) override { FCore.SetSelStart(Value); }
-  void SetSelLength(int Value) override { FCore.SetSelLength(Value); }
-  void SelectAll() override { FCore.SelectAll(); }
-  void ReplaceSelUndoable(const std::string& Value) override { FCore.ReplaceSelUndoable(Value); }
-  void ClearUndo() override { FCore.ClearUndo(); }
 
  private:
   QLineEdit& Line() const { return Alive(FLine); }

@@ -56,12 +56,13 @@ std::wstring ClipboardText(HWND Owner) {
 // puts the caret at the end (the core compares and raises the change); the EDIT's own
 // limit of 32767 characters is lifted with EM_SETLIMITTEXT(0).
 template <class TBase>
-class TWin32TextBox final : public TWin32Control<TBase>, private TNativeLine {
+class TWin32TextBox final : public TWin32Control<TCoreTextBox<TBase>>, private TNativeLine {
  public:
   TWin32TextBox(HWND Box, HWND Line, const TControlTemplate& Template, int ExtraHeight = 0)
-      : TWin32Control<TBase>(Box, Template, true, ExtraHeight),
+      : TWin32Control<TCoreTextBox<TBase>>(Box, Template, true, ExtraHeight),
         FLine(Line),
         FCore(*this, *this, TUndoKeeper::Line) {
+    this->UseCore(FCore);
     if (Line != Box) {
       this->Attach(Line);
       AddHint(Line, Template.Hint);
@@ -70,17 +71,6 @@ class TWin32TextBox final : public TWin32Control<TBase>, private TNativeLine {
     SendMessageW(Line, EM_SETREADONLY, Template.ReadOnly, 0);
   }
 
-  std::string Text() const override { return FCore.Text(); }
-  void SetText(const std::string& Value) override { FCore.SetText(Value); }
-  std::string SelText() const override { return FCore.SelText(); }
-  int SelStart() const override { return FCore.SelStart(); }
-  int SelLength() const override { return FCore.SelLength(); }
-  void SetSelStart(int Value) override { FCore.SetSelStart(Value); }
-  void SetSelLength(int Value) override { FCore.SetSelLength(Value); }
-  void SelectAll() override { FCore.SelectAll(); }
-  void ReplaceSelUndoable(const std::string& Value) override { FCore.ReplaceSelUndoable(Value); }
-  void ClearUndo() override { FCore.ClearUndo(); }
-
   void Notified(WORD Code) override {
     if (Code == EN_CHANGE) FCore.NativeChanged();
   }
@@ -88,7 +78,7 @@ class TWin32TextBox final : public TWin32Control<TBase>, private TNativeLine {
   void FocusedByTab() override { SendMessageW(Line(), EM_SETSEL, 0, -1); }
 
   LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) override {
-    if (Window != FLine) return TWin32Control<TBase>::Message(Window, Msg, W, L);
+    if (Window != FLine) return TWin32Control<TCoreTextBox<TBase>>::Message(Window, Msg, W, L);
     if (IsEditingInput(Msg)) FCore.CommitPending();
     switch (Msg) {
       case WM_CHAR:
@@ -119,7 +109,7 @@ class TWin32TextBox final : public TWin32Control<TBase>, private TNativeLine {
       default:
         break;
     }
-    return TWin32Control<TBase>::Message(Window, Msg, W, L);
+    return TWin32Control<TCoreTextBox<TBase>>::Message(Window, Msg, W, L);
   }
 
  private:
