@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ostream>
-#include <string>
 
-namespace {
 std::string FailureLine(const char* Where, const std::exception_ptr& Error) {
   std::string Line = std::string("Кварелон: ") + Where + " failed";
   try {
@@ -19,18 +16,13 @@ std::string FailureLine(const char* Where, const std::exception_ptr& Error) {
   }
   return Line + '\n';
 }
-}  // namespace
 
-void ReportFailure(std::ostream& Out, const char* Where, const std::exception_ptr& Error) {
-  Out << FailureLine(Where, Error) << std::flush;
-}
-
-// Through C's standard error, not std::cerr: a program that reports this way alone (the
-// browser's) then carries no iostreams, which are a third of its size.
+// Without iostreams, which would add their weight to the statically linked Windows program.
 void ReportFailure(const char* Where, const std::exception_ptr& Error) noexcept {
   try {
     std::fputs(FailureLine(Where, Error).c_str(), stderr);
+    std::fflush(stderr);
   } catch (...) {
-    // Standard error itself failed: there is nowhere left to say so.
+    // No memory left for the line: there is nothing more to say it with.
   }
 }

@@ -4,12 +4,12 @@
 // from one runs its work through AtBorder.
 
 #include <exception>
-#include <ostream>
+#include <string>
 
-// Writes one line to Out: "Кварелон: <Where> failed: <what>", with every line break of
-// what() made a space; an exception of no std::exception kind has no ": <what>".
-void ReportFailure(std::ostream& Out, const char* Where, const std::exception_ptr& Error);
-// The same on standard error.
+// One line, its line break included: "Кварелон: <Where> failed: <what>", with every line
+// break of what() made a space; an exception of no std::exception kind has no ": <what>".
+std::string FailureLine(const char* Where, const std::exception_ptr& Error);
+// Writes the failure's line on standard error.
 void ReportFailure(const char* Where, const std::exception_ptr& Error) noexcept;
 
 // Runs Work so that no exception leaves it: one that escapes Work is reported in one line

@@ -107,6 +107,8 @@ class TTextBoxCore {
   void ReplaceSelUndoable(const std::string& Value);
   void ClearUndo();
 
+  // Whether the box has an OnKeyPress to judge typed characters.
+  bool Filters() const { return static_cast<bool>(FBox.OnKeyPress); }
   // The user's input. OnKeyPress judges Unit as its code page byte; gives the unit to go
   // on to the line edit (Unit itself when the key came back unchanged, so characters
   // outside the code page survive), or none when the handler left code 0.
@@ -171,4 +173,27 @@ class TTextBoxCore {
   TUndoHistory FHistory;
   // The text and selection as the box last saw them: the state an edit starts from.
   TTextState FShown;
+};
+
+// A widget set's text box whose operations are its core's: TBase is TEdit or TComboBox;
+// the derived box hands over its core with UseCore before any operation.
+template <class TBase>
+class TCoreTextBox : public TBase {
+ public:
+  std::string Text() const override { return FCore->Text(); }
+  void SetText(const std::string& Value) override { FCore->SetText(Value); }
+  std::string SelText() const override { return FCore->SelText(); }
+  int SelStart() const override { return FCore->SelStart(); }
+  int SelLength() const override { return FCore->SelLength(); }
+  void SetSelStart(int Value) override { FCore->SetSelStart(Value); }
+  void SetSelLength(int Value) override { FCore->SetSelLength(Value); }
+  void SelectAll() override { FCore->SelectAll(); }
+  void ReplaceSelUndoable(const std::string& Value) override { FCore->ReplaceSelUndoable(Value); }
+  void ClearUndo() override { FCore->ClearUndo(); }
+
+ protected:
+  void UseCore(TTextBoxCore& Core) { FCore = &Core; }
+
+ private:
+  TTextBoxCore* FCore = nullptr;
 };

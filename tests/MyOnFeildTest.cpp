@@ -318,14 +318,8 @@ TEST(FeildSnapshotEdit, HandlerIsBackAfterAFailedWrite) {
 
 // A record with something in every member, naming both Edit and Combo.
 TFeildRec FilledRec(TMemEdit& Edit, TMemComboBox& Combo) {
-  TFeildRec Rec;
-  Rec.Text = "x";
-  Rec.SelText = "y";
-  Rec.SelStart = 3;
-  Rec.SelLength = 4;
-  Rec.Edit = &Edit;
-  Rec.Combo = &Combo;
-  return Rec;
+  return {
+      .Text = "x", .SelText = "y", .SelStart = 3, .SelLength = 4, .Combo = &Combo, .Edit = &Edit};
 }
 
 // Rec still holds the text and selection FilledRec gave it.

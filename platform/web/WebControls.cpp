@@ -169,26 +169,16 @@ class TWebTextInput {
 };
 
 template <class TBase>
-class TWebTextBox final : public TWebControl<TBase>, public TWebTextInput {
+class TWebTextBox final : public TWebControl<TCoreTextBox<TBase>>, public TWebTextInput {
  public:
   TWebTextBox(TWinControl& Parent, TWebKind Kind, const TControlTemplate& Template)
-      : TWebControl<TBase>(Parent, Kind, Template),
+      : TWebControl<TCoreTextBox<TBase>>(Parent, Kind, Template),
         FLine(this->Element()),
         FCore(*this, FLine, TUndoKeeper::Core) {
     FLine.Core = &FCore;
+    this->UseCore(FCore);
     kv_listen_text_box(this->Element(), static_cast<TWebTextInput*>(this));
   }
-
-  std::string Text() const override { return FCore.Text(); }
-  void SetText(const std::string& Value) override { FCore.SetText(Value); }
-  std::string SelText() const override { return FCore.SelText(); }
-  int SelStart() const override { return FCore.SelStart(); }
-  int SelLength() const override { return FCore.SelLength(); }
-  void SetSelStart(int Value) override { FCore.SetSelStart(Value); }
-  void SetSelLength(int Value) override { FCore.SetSelLength(Value); }
-  void SelectAll() override { FCore.SelectAll(); }
-  void ReplaceSelUndoable(const std::string& Value) override { FCore.ReplaceSelUndoable(Value); }
-  void ClearUndo() override { FCore.ClearUndo(); }
 
   TTextBoxCore& Core() override { return FCore; }
 

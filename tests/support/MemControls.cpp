@@ -37,13 +37,14 @@ void TMemLine::Changed(TTextState State) {
 template <class TBase>
 TMemTextBox<TBase>::TMemTextBox(const TControlTemplate& ATemplate)
     : Template(ATemplate), FCore(*this, FLine, TUndoKeeper::Core) {
+  this->UseCore(FCore);
   FLine.Core = &FCore;
 }
 
 template <class TBase>
 void TMemTextBox<TBase>::Select(int Start, int Length) {
-  SetSelStart(Start);
-  SetSelLength(Length);
+  this->SetSelStart(Start);
+  this->SetSelLength(Length);
 }
 
 template <class TBase>
@@ -66,8 +67,8 @@ void TMemTextBox<TBase>::Typed(char Key) {
   constexpr char16_t CtrlY = 25;
   constexpr char16_t CtrlZ = 26;
   if (*Unit == Backspace) {
-    if (SelLength() == 0 && SelStart() > 0) Select(SelStart() - 1, 1);
-    if (SelLength() > 0) FCore.UserEdit({}, false);
+    if (this->SelLength() == 0 && this->SelStart() > 0) Select(this->SelStart() - 1, 1);
+    if (this->SelLength() > 0) FCore.UserEdit({}, false);
   } else if (*Unit == CtrlZ) {
     FCore.Undo();
   } else if (*Unit == CtrlY) {
@@ -86,7 +87,7 @@ template <class TBase>
 void TMemTextBox<TBase>::Paste(const std::string& Value) {
   AtBorder("a paste", [this, &Value] {
     FCore.CommitPending();
-    FCore.Arrive(SelStart(), SelLength(), Utf16Text(Value));
+    FCore.Arrive(this->SelStart(), this->SelLength(), Utf16Text(Value));
   });
 }
 

@@ -33,23 +33,12 @@ class TMemLine final : public TNativeLine {
 // paste raises the change before the line edit takes it; each is an entry from the
 // "toolkit", where an exception a handler throws is reported and goes no further.
 template <class TBase>
-class TMemTextBox : public TBase {
+class TMemTextBox : public TCoreTextBox<TBase> {
  public:
   explicit TMemTextBox(const TControlTemplate& ATemplate = {});
 
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
-
-  std::string Text() const override { return FCore.Text(); }
-  void SetText(const std::string& Value) override { FCore.SetText(Value); }
-  std::string SelText() const override { return FCore.SelText(); }
-  int SelStart() const override { return FCore.SelStart(); }
-  int SelLength() const override { return FCore.SelLength(); }
-  void SetSelStart(int Value) override { FCore.SetSelStart(Value); }
-  void SetSelLength(int Value) override { FCore.SetSelLength(Value); }
-  void SelectAll() override { FCore.SelectAll(); }
-  void ReplaceSelUndoable(const std::string& Value) override { FCore.ReplaceSelUndoable(Value); }
-  void ClearUndo() override { FCore.ClearUndo(); }
 
   // The user types one character: OnKeyPress, then the insertion of what it left
   // (Backspace deletes, Ctrl+Z undoes, Ctrl+Y redoes, other control characters insert

@@ -1,5 +1,6 @@
-#include "app/RunVexa.h"
 #include "app/Vexa.h"
+
+#include "app/RunVexa.h"
 #include "platform/web/WebApplication.h"
 
 // A page always has somewhere to show the window.
