@@ -7,8 +7,10 @@
 //   typed key processed: a key's keyDown until the browser has handled it (the remote
 //     protocol answers once the page's handlers have run);
 //   typed key end to end: keyDown and keyUp until the second frame after them is drawn;
-//   10 MiB paste cleaned (page only): Ctrl+V of 10 MiB of junk around 0,9 until the field
-//     holds 0,9 again.
+//   10 MiB paste, Ctrl+V to cleaned (page only): Ctrl+V of 10 MiB of junk after 0,9 until the
+//     field holds 0,9 again, the browser's reading of its clipboard included;
+//   10 MiB paste cleaned in the page: from the paste's beforeinput event reaching the page
+//     until the program has handled it (the event's last listener, on the window).
 // Usage: bench-page.js PAGE.html [ROUNDS]
 'use strict';
 
@@ -68,13 +70,18 @@ async function keyEndToEnd(client) {
   });
 }
 
+// Gives [Ctrl+V to cleaned, cleaned in the page].
 async function pasteCleaned(client) {
   await readyField(client);
-  await chromium.evaluate(client, "navigator.clipboard.writeText('0,9' + '\\u200F\\uD83D\\uDE00\\u0436x'.repeat(1 << 21))");
+  await chromium.evaluate(client, `(() => {
+    window.addEventListener('beforeinput', () => { window.kvPasteStart = performance.now(); }, {capture: true, once: true});
+    window.addEventListener('beforeinput', () => { window.kvPasteTime = performance.now() - window.kvPasteStart; }, {once: true});
+    return navigator.clipboard.writeText('0,9' + '\\u200F\\uD83D\\uDE00\\u0436x'.repeat(1 << 21));
+  })()`);
   const milliseconds = await timed(() => chromium.press(client, '', {ctrl: 'v', commands: ['paste']}));
   const value = await chromium.evaluate(client, "document.querySelector('.kv-window input').value");
   if (value !== '0,9') throw new Error(`the paste left '${value.slice(0, 40)}'`);
-  return milliseconds;
+  return [milliseconds, await chromium.evaluate(client, 'window.kvPasteTime')];
 }
 
 async function main(page, rounds) {
@@ -82,14 +89,18 @@ async function main(page, rounds) {
   const {client, close} = await chromium.launch({language: 'ru-RU'});
   const bare = await barePage(client, address);
   const rows = {paint: {page: [], bare: []}, key: {page: [], bare: []}, end: {page: [], bare: []},
-                paste: {page: []}};
+                paste: {page: []}, pasteInPage: {page: []}};
   for (let round = 0; round < rounds; round++) {
     for (const [name, url] of [['page', address], ['bare', bare]]) {
       rows.paint[name].push(await firstPaint(client, url));
       if (name === 'page') await chromium.waitFor(client, "document.activeElement.tagName === 'INPUT'");
       rows.key[name].push(await keyProcessed(client));
       rows.end[name].push(await keyEndToEnd(client));
-      if (name === 'page') rows.paste.page.push(await pasteCleaned(client));
+      if (name === 'page') {
+        const [whole, inPage] = await pasteCleaned(client);
+        rows.paste.page.push(whole);
+        rows.pasteInPage.page.push(inPage);
+      }
     }
   }
   await close();
@@ -102,7 +113,8 @@ async function main(page, rounds) {
   print('first painted window', rows.paint);
   print('typed key processed', rows.key);
   print('typed key end to end', rows.end);
-  print('10 MiB paste cleaned', rows.paste);
+  print('10 MiB paste, Ctrl+V to cleaned', rows.paste);
+  print('10 MiB paste cleaned in the page', rows.pasteInPage);
 }
 
 main(process.argv[2], Number(process.argv[3] || 20)).then(() => process.exit(0), (error) => {
