@@ -1,6 +1,7 @@
 # The two commands: `make run` opens the window, `make test` runs every test.
 # Both install the Debian packages they need first, and build in build/: `make run` only
-# the program, `make test` everything.
+# the program, `make test` everything. Each build tree is configured by its preset in
+# CMakePresets.json (default, asan, bench, fuzz, windows, digits, digits-windows).
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -21,7 +22,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --preset default -B $(BUILD) $(CMAKE_FLAGS)
 
 deps:
 	@tools/install-deps build
@@ -50,7 +51,7 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 
 test-asan:
 	@tools/install-deps build
-	cmake -S . -B $(ASAN_BUILD) -DKVARELON_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --preset asan -B $(ASAN_BUILD) $(CMAKE_FLAGS)
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
@@ -101,8 +102,7 @@ check-package:
 # test-windows runs the core's unit tests and the window's tests under Wine on an Xvfb
 # display of their own, in a Wine prefix of their own inside build-windows/.
 WINDOWS_BUILD ?= build-windows
-WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DKVARELON_WITH_QT=OFF -DKVARELON_WIN32=ON $(CMAKE_FLAGS)
+WINDOWS_CONFIGURE = cmake --preset windows -B $(WINDOWS_BUILD) $(CMAKE_FLAGS)
 
 .PHONY: windows test-windows screenshot-windows bench-windows
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "FuzzChecks.h"
@@ -36,8 +38,14 @@ template <class TBox>
 class TFieldUnderTest {
  public:
   explicit TFieldUnderTest(const TFieldLimits& Limits) : FLimits(Limits) {
-    FBox.OnKeyPress = [this](TObject* Sender, char& Key) { KeyPress(Sender, Key); };
-    FBox.OnChange = [this](TObject* Sender) { Change(Sender); };
+    // The box reports and swallows what a handler throws, as every widget set does: here
+    // any exception is a finding.
+    FBox.OnKeyPress = [this](TObject* Sender, char& Key) {
+      ThrowingNothing("the filter throws nothing", [&] { KeyPress(Sender, Key); });
+    };
+    FBox.OnChange = [this](TObject* Sender) {
+      ThrowingNothing("the cleaner throws nothing", [&] { Change(Sender); });
+    };
   }
 
   // The program writes Text into the field, as a calculation writes its result.
@@ -60,6 +68,17 @@ class TFieldUnderTest {
 
  private:
   static constexpr bool IsEdit = std::is_same_v<TBox, TMemEdit>;
+
+  template <class TDo>
+  static void ThrowingNothing(std::string_view Property, TDo Do) {
+    try {
+      Do();
+    } catch (const std::exception& Error) {
+      Require(false, Property, [&] { return std::string(Error.what()); });
+    } catch (...) {
+      Require(false, Property, [] { return std::string("an exception of no standard kind"); });
+    }
+  }
 
   TFeildRec Snapshot() const {
     TFeildRec Rec;

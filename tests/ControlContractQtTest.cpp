@@ -1,7 +1,9 @@
 // The Qt widget set held to the contract, with real key events on real line edits and
 // combo boxes.
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -23,8 +25,7 @@ class TQtDriver final : public TContractDriver {
   }
 
   void Type(TCustomTextBox& Box, char Key) override {
-    QWidget* Target = QtWidget(Box);
-    if (auto* Combo = qobject_cast<QComboBox*>(Target)) Target = Combo->lineEdit();
+    QLineEdit* Target = LineOf(Box);
     switch (Key) {
       case Backspace:
         QTest::keyClick(Target, Qt::Key_Backspace);
@@ -39,7 +40,24 @@ class TQtDriver final : public TContractDriver {
     }
   }
 
+  void Paste(TCustomTextBox& Box, const std::string& Text) override {
+    QGuiApplication::clipboard()->setText(QStringFromCp1251(Text));
+    QTest::keySequence(LineOf(Box), QKeySequence::Paste);
+  }
+
+  void Redo(TCustomTextBox& Box) override { QTest::keySequence(LineOf(Box), QKeySequence::Redo); }
+
+  std::string Shown(const TCustomTextBox& Box) override {
+    return Cp1251FromQString(LineOf(Box)->text());
+  }
+
  private:
+  static QLineEdit* LineOf(const TCustomTextBox& Box) {
+    QWidget* Widget = QtWidget(Box);
+    if (auto* Combo = qobject_cast<QComboBox*>(Widget)) return Combo->lineEdit();
+    return qobject_cast<QLineEdit*>(Widget);
+  }
+
   static constexpr char Backspace = 8;
   static constexpr char CtrlZ = 26;
   TWidgetSet& FWidgets;

@@ -318,14 +318,8 @@ TEST(FeildSnapshotEdit, HandlerIsBackAfterAFailedWrite) {
 
 // A record with something in every member, naming both Edit and Combo.
 TFeildRec FilledRec(TMemEdit& Edit, TMemComboBox& Combo) {
-  TFeildRec Rec;
-  Rec.Text = "x";
-  Rec.SelText = "y";
-  Rec.SelStart = 3;
-  Rec.SelLength = 4;
-  Rec.Edit = &Edit;
-  Rec.Combo = &Combo;
-  return Rec;
+  return {
+      .Text = "x", .SelText = "y", .SelStart = 3, .SelLength = 4, .Combo = &Combo, .Edit = &Edit};
 }
 
 // Rec still holds the text and selection FilledRec gave it.
@@ -751,7 +745,7 @@ TEST(NumFeildChange, CleanTextIsNotWritten) {
     Edit.Writes = 0;
     Edit.Paste(C.Paste);
     EXPECT_EQ(Entries, 1);
-    EXPECT_EQ(Edit.Writes, 1);  // the paste alone
+    EXPECT_EQ(Edit.Writes, 0);  // the paste is the user's, not the box's operation
     EXPECT_EQ(Edit.Text(), C.Paste);
     EXPECT_EQ(BeepCount(), Beeps);
     EXPECT_TRUE(Edit.CanUndo());

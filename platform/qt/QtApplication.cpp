@@ -25,8 +25,8 @@
 #include <system_error>
 #include <vector>
 
-#include "QtBorder.h"
 #include "QtText.h"
+#include "platform/Border.h"
 #include "platform/Cp1251.h"
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
@@ -130,7 +130,7 @@ class TQtApplication::TEndSignals {
     QObject::connect(FNotifier.get(), &QSocketNotifier::activated, FNotifier.get(),
                      [this, OnSignal] {
                        Drain();
-                       AtQtBorder("the end of the session", OnSignal);
+                       AtBorder("the end of the session", OnSignal);
                      });
     struct sigaction Action = {};
     Action.sa_handler = NoteSignal;
@@ -235,7 +235,7 @@ void TQtApplication::OnEndSession(std::function<void()> Handler) {
   QObject::connect(FApplication.get(), &QGuiApplication::commitDataRequest, FApplication.get(),
                    [Call](QSessionManager& Manager) {
                      Manager.setRestartHint(QSessionManager::RestartNever);
-                     AtQtBorder("the end of the session", Call);
+                     AtBorder("the end of the session", Call);
                    });
 #endif
 }

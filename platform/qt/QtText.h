@@ -1,7 +1,6 @@
 #pragma once
-// The one place where Qt's UTF-16 text meets the calculator's code page 1251 bytes.
-// Each UTF-16 code unit becomes exactly one byte and back, so a cursor position in a
-// Qt widget is the same number as a position in the byte string.
+// Qt's UTF-16 text as the platform's texts: the code page 1251 conversion of
+// platform/Cp1251.h, and the UTF-16 strings of the text-box core, for QString.
 
 #include <QChar>
 #include <QString>
@@ -10,17 +9,23 @@
 
 #include "platform/Cp1251.h"
 
-// One byte per code unit; a unit with no byte in the code page (a lone surrogate, an
-// emoji half, 'ä'...) gives NoCp1251Byte. Linear, a table load per unit.
-std::string Cp1251FromQString(QStringView Text);
-// The same bytes appended to Bytes, so pieces of a long text convert into one string.
-void AppendCp1251(std::string& Bytes, QStringView Text);
+inline std::string Cp1251FromQString(QStringView Text) {
+  return Cp1251Text(std::u16string_view(Text.utf16(), static_cast<std::size_t>(Text.size())));
+}
 inline char Cp1251FromQChar(QChar Unit) {
   return static_cast<char>(Cp1251FromUtf16(Unit.unicode()));
 }
-
-// One code unit per byte; the code page's unassigned byte gives U+FFFD.
-QString QStringFromCp1251(const std::string& Text);
+inline QString QStringFromCp1251(const std::string& Text) {
+  const std::u16string Units = Utf16Text(Text);
+  return QString::fromUtf16(Units.data(), static_cast<qsizetype>(Units.size()));
+}
 inline QChar QCharFromCp1251(char Byte) {
   return QChar(Utf16FromCp1251(static_cast<unsigned char>(Byte)));
+}
+
+inline std::u16string Utf16Of(QStringView Text) {
+  return {Text.utf16(), static_cast<std::size_t>(Text.size())};
+}
+inline QString QStringOf(std::u16string_view Units) {
+  return QString::fromUtf16(Units.data(), static_cast<qsizetype>(Units.size()));
 }

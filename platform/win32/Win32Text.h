@@ -1,18 +1,21 @@
 #pragma once
-// The one place where the Win32 API's UTF-16 text meets the calculator's code page 1251
-// bytes. Each UTF-16 code unit becomes exactly one byte and back, so a caret position in
-// an edit control is the same number as a position in the byte string.
+// The Win32 API's UTF-16 text (wchar_t) as the platform's code page 1251 texts, through
+// the one conversion of platform/Cp1251.h.
 
 #include <string>
 #include <string_view>
 
-// One byte per code unit; a unit with no byte in the code page (a lone surrogate, an
-// emoji half, 'ä'...) gives NoCp1251Byte. Linear, a table load per unit.
-std::string Cp1251FromWide(std::wstring_view Text);
-// The same bytes appended to Bytes, so pieces of a long text convert into one string.
-void AppendCp1251(std::string& Bytes, std::wstring_view Text);
-char Cp1251FromWideChar(wchar_t Unit);
+#include "platform/Cp1251.h"
 
-// One code unit per byte; the code page's unassigned byte gives U+FFFD.
-std::wstring WideFromCp1251(std::string_view Text);
-wchar_t WideCharFromCp1251(char Byte);
+inline std::string Cp1251FromWide(std::wstring_view Text) {
+  return Cp1251Text(Text);
+}
+inline std::wstring WideFromCp1251(std::string_view Text) {
+  return Utf16Text<wchar_t>(Text);
+}
+inline char Cp1251FromWideChar(wchar_t Unit) {
+  return static_cast<char>(Cp1251FromUtf16(static_cast<char16_t>(Unit)));
+}
+inline wchar_t WideCharFromCp1251(char Byte) {
+  return static_cast<wchar_t>(Utf16FromCp1251(static_cast<unsigned char>(Byte)));
+}

@@ -1,6 +1,7 @@
 #include "ControlContract.h"
 
 #include <climits>
+#include <stdexcept>
 
 #include "platform/FormTemplates.h"
 
@@ -32,7 +33,10 @@ void ControlContract::SetUp() {
   for (TCustomTextBox* Each :
        {static_cast<TCustomTextBox*>(Form->Edit), static_cast<TCustomTextBox*>(Form->Combo)}) {
     Each->OnChange = [this](TObject* Sender) {
-      Changes.push_back(dynamic_cast<TCustomTextBox&>(*Sender).Text());
+      auto& Changed = dynamic_cast<TCustomTextBox&>(*Sender);
+      Changes.push_back(Changed.Text());
+      ShownAtChanges.push_back(Driver->Shown(Changed));
+      if (ChangeRule) ChangeRule(Changed);
     };
     Each->OnKeyPress = [this](TObject* /*Sender*/, char& Key) {
       Keys += Key;
@@ -47,8 +51,10 @@ void ControlContract::TearDown() {
   Form.reset();
   Driver.reset();
   Changes.clear();
+  ShownAtChanges.clear();
   Keys.clear();
   KeyRule = nullptr;
+  ChangeRule = nullptr;
 }
 
 TCustomTextBox& ControlContract::Box(TBoxKind Kind) const {
@@ -70,7 +76,14 @@ TCustomTextBox& ControlContract::FreshBox(TBoxKind Kind, const std::string& Type
     Subject.SetSelLength(Length);
   }
   Changes.clear();
+  ShownAtChanges.clear();
   return Subject;
+}
+
+std::string ControlContract::TextShown(const TCustomTextBox& Subject) const {
+  const std::string Text = Subject.Text();
+  EXPECT_EQ(Driver->Shown(Subject), Text) << "the widget shows another text than the box has";
+  return Text;
 }
 
 namespace {
@@ -111,12 +124,12 @@ TEST_P(ControlContract, SetTextRaisesChangeInsideTheCallOnlyWhenTheTextDiffers) 
       TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), Row.Typed, Row.Start, Row.Length);
       Subject.SetText(Row.Written);
       EXPECT_EQ(Changes, std::vector<std::string>(Row.Changes, Row.Written));
-      EXPECT_EQ(Subject.Text(), Row.Written);
+      EXPECT_EQ(TextShown(Subject), Row.Written);
       EXPECT_EQ(Subject.SelStart(), Row.SelStart);
       EXPECT_EQ(Subject.SelLength(), Row.SelLength);
       if (Row.Undone) {
         Undo(Subject);
-        EXPECT_EQ(Subject.Text(), Row.Undone);
+        EXPECT_EQ(TextShown(Subject), Row.Undone);
       }
     }
   }
@@ -192,11 +205,11 @@ TEST_P(ControlContract, ReplaceSelUndoableIsOneStepOfTheUsersUndo) {
       TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), Row.Typed, Row.Start, Row.Length);
       Subject.ReplaceSelUndoable(Row.Replacement);
       EXPECT_EQ(Changes, std::vector<std::string>{Row.After});
-      EXPECT_EQ(Subject.Text(), Row.After);
+      EXPECT_EQ(TextShown(Subject), Row.After);
       EXPECT_EQ(Subject.SelStart(), Row.Caret);
       EXPECT_EQ(Subject.SelLength(), 0);
       Undo(Subject);
-      EXPECT_EQ(Subject.Text(), Row.Typed);
+      EXPECT_EQ(TextShown(Subject), Row.Typed);
       EXPECT_EQ(Changes, (std::vector<std::string>{Row.After, Row.Typed}));
     }
   }
@@ -262,7 +275,7 @@ TEST_P(ControlContract, TypedKeyPassesOnKeyPressThenWhatItLeftIsInserted) {
       KeyRule = [&Row](char& Key) { Key = Row.Left; };
       Driver->Type(Subject, Row.Key);
       EXPECT_EQ(Keys, std::string(1, Row.Key));
-      EXPECT_EQ(Subject.Text(), Row.After);
+      EXPECT_EQ(TextShown(Subject), Row.After);
       if (Row.Caret != Unset) {
         EXPECT_EQ(Subject.SelStart(), Row.Caret);
       }
@@ -301,6 +314,119 @@ TEST_P(ControlContract, BoxWithoutOnKeyPressTakesKeysAsTyped) {
     EXPECT_EQ(Subject.Text(), "1a2");
     EXPECT_EQ(Changes, (std::vector<std::string>{"1", "1a", "1a\xE1", "1a", "1a2"}));
     Changes.clear();
+  }
+}
+
+// The paste, redo, and handlers that throw
+
+TEST_P(ControlContract, PasteReachesOnChangeBeforeTheWidgetShowsItAsOneUndoStep) {
+  struct TRow {
+    const char* Case;
+    std::string Typed;
+    int Start, Length;
+    std::string Pasted;
+    std::vector<std::string> Changes;  // the first with the text the paste makes
+    std::string After;
+    std::string Undone;  // after one undo
+  };
+  // The change handler keeps digits and ',' only, as a number field's cleaner does.
+  const TRow Rows[] = {
+      {"at the caret", "0,5", Unset, 0, "12", {"0,512"}, "0,512", "0,5"},
+      {"over a selection", "12,5", 1, 2, "7", {"175"}, "175", "12,5"},
+      {"into an empty box", "", Unset, 0, "3,5", {"3,5"}, "3,5", ""},
+      {"Cyrillic", "1", Unset, 0, "\xE1", {"1\xE1", "1"}, "1", "1"},
+      {"cleaned by the handler: nothing left to undo",
+       "0,5",
+       Unset,
+       0,
+       "1a2",
+       {"0,51a2", "0,512"},
+       "0,512",
+       "0,512"},
+  };
+  for (const TKindName Kind : BoxKinds) {
+    for (const TRow& Row : Rows) {
+      SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), Row.Typed, Row.Start, Row.Length);
+      const std::string Before = TextShown(Subject);
+      ChangeRule = [](TCustomTextBox& Box) {
+        std::string Clean = Box.Text();
+        std::erase_if(Clean, [](char C) { return !(C == ',' || (C >= '0' && C <= '9')); });
+        if (Clean != Box.Text()) Box.SetText(Clean);
+      };
+      Driver->Paste(Subject, Row.Pasted);
+      EXPECT_EQ(Changes, Row.Changes);
+      ASSERT_FALSE(ShownAtChanges.empty());
+      EXPECT_EQ(ShownAtChanges.front(), Before) << "the widget showed the paste before OnChange";
+      EXPECT_EQ(TextShown(Subject), Row.After);
+      Undo(Subject);
+      EXPECT_EQ(TextShown(Subject), Row.Undone);
+    }
+  }
+}
+
+TEST_P(ControlContract, RedoBringsBackWhatUndoTookBack) {
+  for (const TKindName Kind : BoxKinds) {
+    for (const bool Pasted : {false, true}) {
+      SCOPED_TRACE(std::string(Kind.Name) + (Pasted ? ": a paste" : ": an undoable replace"));
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), "0,5", 0, 3);
+      if (Pasted) {
+        Driver->Paste(Subject, "5,");
+      } else {
+        Subject.ReplaceSelUndoable("5,");
+      }
+      Undo(Subject);
+      EXPECT_EQ(TextShown(Subject), "0,5");
+      Changes.clear();
+      Driver->Redo(Subject);
+      EXPECT_EQ(TextShown(Subject), "5,");
+      EXPECT_EQ(Changes, std::vector<std::string>{"5,"});
+    }
+  }
+}
+
+TEST_P(ControlContract, HandlerThatThrowsLeavesTheBoxWorking) {
+  enum TThrower { FromOnChange, FromOnKeyPress };
+  struct TRow {
+    const char* Case;
+    TThrower Thrower;
+    char Key;  // typed, or 0 to paste Pasted
+    std::string Pasted;
+    std::string Failed;                // the box after the failed edit
+    std::vector<std::string> Changes;  // the failed edit's and the next key's
+  };
+  // On "12", the caret at the end; the handler throws once, then the user types '6'.
+  const TRow Rows[] = {
+      {"OnChange of a typed key: the key stays", FromOnChange, '5', "", "125", {"125", "1256"}},
+      {"OnChange of a paste: the paste is dropped", FromOnChange, 0, "7", "12", {"127", "126"}},
+      {"OnKeyPress: the key is dropped", FromOnKeyPress, '5', "", "12", {"126"}},
+  };
+  for (const TKindName Kind : BoxKinds) {
+    for (const TRow& Row : Rows) {
+      SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), "12");
+      int Throws = 1;
+      const auto ThrowOnce = [&Throws] {
+        if (Throws-- > 0) throw std::runtime_error("a handler failed");
+      };
+      if (Row.Thrower == FromOnChange) {
+        ChangeRule = [&ThrowOnce](TCustomTextBox&) { ThrowOnce(); };
+      } else {
+        KeyRule = [&ThrowOnce](char&) { ThrowOnce(); };
+      }
+      if (Row.Key) {
+        Driver->Type(Subject, Row.Key);
+      } else {
+        Driver->Paste(Subject, Row.Pasted);
+      }
+      EXPECT_EQ(Throws, 0) << "the handler was not called";
+      EXPECT_EQ(TextShown(Subject), Row.Failed);
+      Driver->Type(Subject, '6');
+      EXPECT_EQ(TextShown(Subject), Row.Failed + "6");
+      EXPECT_EQ(Changes, Row.Changes);
+      Undo(Subject);
+      EXPECT_EQ(TextShown(Subject), "") << "the typing is one step of the undo";
+    }
   }
 }
 

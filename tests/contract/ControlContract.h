@@ -1,7 +1,8 @@
 #pragma once
 // One contract for every widget set: the control operations the number fields stand on
 // (text, selection, the undoable replace, clearing the undo buffer, the change-event
-// rule, the key path through OnKeyPress), the enabled flag and the class names, as
+// rule, the key path through OnKeyPress, the paste, undo and redo, and handlers that
+// throw), the text as the toolkit's widget shows it, the enabled flag and the class names, as
 // tables of cases that run unchanged on each set. A widget set joins by giving a driver
 // and instantiating the suite in its own test program with one line:
 //
@@ -33,6 +34,12 @@ class TContractDriver {
   // The user types Key into Box as the keyboard delivers it: a code page 1251 character,
   // Backspace (8), or Ctrl+Z (26), the user's undo.
   virtual void Type(TCustomTextBox& Box, char Key) = 0;
+  // The user pastes Text (code page 1251) into Box with the platform's paste key.
+  virtual void Paste(TCustomTextBox& Box, const std::string& Text) = 0;
+  // The user's redo as the platform gives it.
+  virtual void Redo(TCustomTextBox& Box) = 0;
+  // The text Box's widget shows, read back from the widget itself.
+  virtual std::string Shown(const TCustomTextBox& Box) = 0;
 };
 
 // The widget set a test program holds to the contract.
@@ -60,6 +67,8 @@ class ControlContract : public testing::TestWithParam<TContractSubject> {
   // The user types each character of Keys into the box.
   void TypeText(TCustomTextBox& Box, const std::string& Keys);
   void Undo(TCustomTextBox& Box) { Driver->Type(Box, CtrlZ); }
+  // Box's text, and that its widget shows the same.
+  std::string TextShown(const TCustomTextBox& Box) const;
 
   static constexpr char Backspace = 8;
   static constexpr char CtrlZ = 26;
@@ -67,9 +76,13 @@ class ControlContract : public testing::TestWithParam<TContractSubject> {
   std::unique_ptr<TContractDriver> Driver;
   class TContractForm;
   std::unique_ptr<TContractForm> Form;
-  // The texts each box's OnChange saw, in order, and the keys its OnKeyPress saw.
+  // The texts each box's OnChange saw, in order, what its widget showed meanwhile, and
+  // the keys its OnKeyPress saw.
   std::vector<std::string> Changes;
+  std::vector<std::string> ShownAtChanges;
   std::string Keys;
   // Applied by OnKeyPress to Key after recording it; none leaves every key as it came.
   std::function<void(char&)> KeyRule;
+  // Applied by OnChange to the box after recording it.
+  std::function<void(TCustomTextBox&)> ChangeRule;
 };

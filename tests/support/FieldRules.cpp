@@ -1,14 +1,57 @@
 #include "FieldRules.h"
 
 #include <algorithm>
-#include <string_view>
+#include <iterator>
 
 namespace {
-// What the digit keys type with Shift held (US layout, and "№" on the Russian one), and
-// the digit each stands for; the comma, period and slash keys of both layouts.
-constexpr std::string_view ShiftedDigitKeys = "!@#\xB9$%^&*()";
-constexpr std::string_view UnshiftedDigits = "12334567890";
-constexpr std::string_view SeparatorKeys = ",./<>?\xC1\xDE\xE1\xFE";
+// What a printable key may become besides code 0, one row per key; a key with no row may
+// only be refused.
+enum class TKeyClass { Digit, Separator, Minus };
+struct TKeyRow {
+  char Key;
+  TKeyClass Class;
+  char Digit;  // the digit a digit key, shifted or not, gives
+};
+constexpr TKeyRow KeyRows[] = {
+    // the digits
+    {'0', TKeyClass::Digit, '0'},
+    {'1', TKeyClass::Digit, '1'},
+    {'2', TKeyClass::Digit, '2'},
+    {'3', TKeyClass::Digit, '3'},
+    {'4', TKeyClass::Digit, '4'},
+    {'5', TKeyClass::Digit, '5'},
+    {'6', TKeyClass::Digit, '6'},
+    {'7', TKeyClass::Digit, '7'},
+    {'8', TKeyClass::Digit, '8'},
+    {'9', TKeyClass::Digit, '9'},
+    // the digit keys with Shift held, on the US layout
+    {'!', TKeyClass::Digit, '1'},
+    {'@', TKeyClass::Digit, '2'},
+    {'#', TKeyClass::Digit, '3'},
+    {'$', TKeyClass::Digit, '4'},
+    {'%', TKeyClass::Digit, '5'},
+    {'^', TKeyClass::Digit, '6'},
+    {'&', TKeyClass::Digit, '7'},
+    {'*', TKeyClass::Digit, '8'},
+    {'(', TKeyClass::Digit, '9'},
+    {')', TKeyClass::Digit, '0'},
+    // and on the Russian one: Shift+3 types the numero sign
+    {'\xB9', TKeyClass::Digit, '3'},
+    // the comma, period and slash keys, with and without Shift, on the US layout
+    {',', TKeyClass::Separator, 0},
+    {'.', TKeyClass::Separator, 0},
+    {'/', TKeyClass::Separator, 0},
+    {'<', TKeyClass::Separator, 0},
+    {'>', TKeyClass::Separator, 0},
+    {'?', TKeyClass::Separator, 0},
+    // and on the Russian one: Б, Ю, б, ю
+    {'\xC1', TKeyClass::Separator, 0},
+    {'\xDE', TKeyClass::Separator, 0},
+    {'\xE1', TKeyClass::Separator, 0},
+    {'\xFE', TKeyClass::Separator, 0},
+    // the minus sign
+    {'-', TKeyClass::Minus, 0},
+};
 
 bool IsDigit(char C) {
   return C >= '0' && C <= '9';
@@ -49,12 +92,16 @@ std::string NumberTextFault(const std::string& Text, const TFieldLimits& Limits)
 bool MayFilterReturn(char In, char Out, const TFieldLimits& Limits) {
   if (static_cast<unsigned char>(In) < 32) return Out == In;
   if (Out == 0) return true;
-  if (IsDigit(In)) return Out == In;
-  if (const size_t At = ShiftedDigitKeys.find(In); At != std::string_view::npos) {
-    return Out == UnshiftedDigits[At];
+  const auto Row = std::find_if(std::begin(KeyRows), std::end(KeyRows),
+                                [In](const TKeyRow& Each) { return Each.Key == In; });
+  if (Row == std::end(KeyRows)) return false;
+  switch (Row->Class) {
+    case TKeyClass::Digit:
+      return Out == Row->Digit;
+    case TKeyClass::Separator:
+      return Out == Limits.Sep && Limits.Decimals > 0;
+    case TKeyClass::Minus:
+      return Out == '-' && Limits.AllowMinus;
   }
-  if (SeparatorKeys.find(In) != std::string_view::npos) {
-    return Out == Limits.Sep && Limits.Decimals > 0;
-  }
-  return In == '-' && Out == '-' && Limits.AllowMinus;
+  return false;
 }

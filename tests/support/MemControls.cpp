@@ -1,76 +1,80 @@
 #include "MemControls.h"
 
 #include <algorithm>
+#include <optional>
 
-template <class TBase>
-void TMemTextBox<TBase>::SetText(const std::string& Value) {
-  if (Value == FText) return;
-  FText = Value;
-  FSelStart = static_cast<int>(FText.size());
-  FSelLength = 0;
-  FUndo.clear();
-  this->Change();
+#include "platform/Border.h"
+#include "platform/Cp1251.h"
+
+void TMemLine::Select(int Anchor, int Caret) {
+  FState.Anchor = Anchor;
+  FState.Caret = Caret;
+  if (Core) Core->SelectionMoved();
+}
+
+void TMemLine::Write(const std::u16string& Units) {
+  const int End = static_cast<int>(Units.size());
+  Changed({Units, End, End});
+}
+
+void TMemLine::ReplaceSelection(const std::u16string& Units) {
+  const auto [Start, End] = std::minmax(FState.Anchor, FState.Caret);
+  std::u16string Text = FState.Text;
+  Text.replace(static_cast<std::size_t>(Start), static_cast<std::size_t>(End - Start), Units);
+  const int Caret = Start + static_cast<int>(Units.size());
+  Changed({std::move(Text), Caret, Caret});
+}
+
+// Signals only a text that differs, where Qt's and Win32's line edits signal a
+// replacement by the same characters too: the keystroke filter's cases count the changes
+// of the text.
+void TMemLine::Changed(TTextState State) {
+  const bool Differs = State.Text != FState.Text;
+  FState = std::move(State);
+  if (Core && Differs) Core->NativeChanged();
 }
 
 template <class TBase>
-void TMemTextBox<TBase>::SetSelStart(int Value) {
-  FSelStart = std::clamp(Value, 0, static_cast<int>(FText.size()));
-  FSelLength = 0;
-}
-
-template <class TBase>
-void TMemTextBox<TBase>::SetSelLength(int Value) {
-  FSelLength = std::clamp(Value, 0, static_cast<int>(FText.size()) - FSelStart);
-}
-
-template <class TBase>
-void TMemTextBox<TBase>::SelectAll() {
-  FSelStart = 0;
-  FSelLength = static_cast<int>(FText.size());
+TMemTextBox<TBase>::TMemTextBox(const TControlTemplate& ATemplate)
+    : Template(ATemplate), FCore(*this, FLine, TUndoKeeper::Core) {
+  this->UseCore(FCore);
+  FLine.Core = &FCore;
 }
 
 template <class TBase>
 void TMemTextBox<TBase>::Select(int Start, int Length) {
-  SetSelStart(Start);
-  SetSelLength(Length);
+  this->SetSelStart(Start);
+  this->SetSelLength(Length);
 }
 
 template <class TBase>
-void TMemTextBox<TBase>::ReplaceSelUndoable(const std::string& Value) {
-  FUndo.push_back({FText, FSelStart, FSelLength});
-  Replace(Value);
-}
-
-template <class TBase>
-void TMemTextBox<TBase>::Replace(const std::string& Value) {
-  const std::string Before = FText;
-  FText.replace(FSelStart, FSelLength, Value);
-  FSelStart += static_cast<int>(Value.size());
-  FSelLength = 0;
-  if (FText != Before) this->Change();
-}
-
-template <class TBase>
-void TMemTextBox<TBase>::Assign(const TState& State) {
-  const bool Changed = State.Text != FText;
-  FText = State.Text;
-  FSelStart = State.SelStart;
-  FSelLength = State.SelLength;
-  if (Changed) this->Change();
+std::string TMemTextBox<TBase>::ShownText() const {
+  return Cp1251Text(FLine.Units());
 }
 
 template <class TBase>
 void TMemTextBox<TBase>::Type(char Key) {
-  if (this->OnKeyPress) this->OnKeyPress(this, Key);
-  constexpr char Backspace = 8;
-  constexpr char CtrlZ = 26;
-  if (Key == Backspace) {
-    if (FSelLength == 0 && FSelStart > 0) Select(FSelStart - 1, 1);
-    if (FSelLength > 0) ReplaceSelUndoable("");
-  } else if (Key == CtrlZ) {
-    Undo();
-  } else if (static_cast<unsigned char>(Key) >= 32) {
-    ReplaceSelUndoable(std::string(1, Key));
+  AtBorder("a key press", [this, Key] { Typed(Key); });
+}
+
+template <class TBase>
+void TMemTextBox<TBase>::Typed(char Key) {
+  FCore.CommitPending();
+  const std::optional<char16_t> Unit =
+      FCore.KeyPressed(Utf16FromCp1251(static_cast<unsigned char>(Key)));
+  if (!Unit) return;
+  constexpr char16_t Backspace = 8;
+  constexpr char16_t CtrlY = 25;
+  constexpr char16_t CtrlZ = 26;
+  if (*Unit == Backspace) {
+    if (this->SelLength() == 0 && this->SelStart() > 0) Select(this->SelStart() - 1, 1);
+    if (this->SelLength() > 0) FCore.UserEdit({}, false);
+  } else if (*Unit == CtrlZ) {
+    FCore.Undo();
+  } else if (*Unit == CtrlY) {
+    FCore.Redo();
+  } else if (*Unit >= 32) {
+    FCore.UserEdit(std::u16string(1, *Unit), true);
   }
 }
 
@@ -81,15 +85,20 @@ void TMemTextBox<TBase>::TypeText(const std::string& Keys) {
 
 template <class TBase>
 void TMemTextBox<TBase>::Paste(const std::string& Value) {
-  ReplaceSelUndoable(Value);
+  AtBorder("a paste", [this, &Value] {
+    FCore.CommitPending();
+    FCore.Arrive(this->SelStart(), this->SelLength(), Utf16Text(Value));
+  });
 }
 
 template <class TBase>
 void TMemTextBox<TBase>::Undo() {
-  if (FUndo.empty()) return;
-  const TState State = FUndo.back();
-  FUndo.pop_back();
-  Assign(State);
+  AtBorder("an undo", [this] { FCore.Undo(); });
+}
+
+template <class TBase>
+void TMemTextBox<TBase>::Redo() {
+  AtBorder("a redo", [this] { FCore.Redo(); });
 }
 
 template class TMemTextBox<TEdit>;

@@ -7,59 +7,64 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/TextBoxCore.h"
 
-// A text box held in memory: the shared body of the in-memory edit box and combo box.
-// Setting the text from code moves the caret to the end and empties the undo history,
-// as the real boxes do. The user's actions (Type, Paste, Undo) go through the same
-// event road as on screen: a typed character goes to OnKeyPress first.
-template <class TBase>
-class TMemTextBox : public TBase {
+// The line edit of an in-memory box: its text and selection in plain members. Each change
+// of its text goes to the box's core, as a toolkit's change signal does.
+class TMemLine final : public TNativeLine {
  public:
-  explicit TMemTextBox(const TControlTemplate& ATemplate = {}) : Template(ATemplate) {}
+  std::u16string Units() const override { return FState.Text; }
+  TTextState State() const override { return FState; }
+  void Select(int Anchor, int Caret) override;
+  void Write(const std::u16string& Units) override;
+  void ReplaceSelection(const std::u16string& Units) override;
+
+  TTextBoxCore* Core = nullptr;
+
+ private:
+  void Changed(TTextState State);
+
+  TTextState FState;
+};
+
+// A text box held in memory: the shared body of the in-memory edit box and combo box, on
+// the text-box core every widget set shares. The user's actions (Type, Paste, Undo, Redo)
+// go through the same road as on screen: a typed character goes to OnKeyPress first, a
+// paste raises the change before the line edit takes it; each is an entry from the
+// "toolkit", where an exception a handler throws is reported and goes no further.
+template <class TBase>
+class TMemTextBox : public TCoreTextBox<TBase> {
+ public:
+  explicit TMemTextBox(const TControlTemplate& ATemplate = {});
 
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
 
-  std::string Text() const override { return FText; }
-  void SetText(const std::string& Value) override;
-  std::string SelText() const override { return FText.substr(FSelStart, FSelLength); }
-  int SelStart() const override { return FSelStart; }
-  int SelLength() const override { return FSelLength; }
-  void SetSelStart(int Value) override;
-  void SetSelLength(int Value) override;
-  void SelectAll() override;
-  void ReplaceSelUndoable(const std::string& Value) override;
-  void ClearUndo() override { FUndo.clear(); }
-
   // The user types one character: OnKeyPress, then the insertion of what it left
-  // (Backspace deletes, Ctrl+Z undoes, other control characters insert nothing).
+  // (Backspace deletes, Ctrl+Z undoes, Ctrl+Y redoes, other control characters insert
+  // nothing).
   void Type(char Key);
   // Types each character of Keys in turn.
   void TypeText(const std::string& Keys);
   // The user pastes (or drops) Value over the selection, as one undoable step.
   void Paste(const std::string& Value);
-  // The user's undo: reverts the last undoable step, if any.
+  // The user's undo and redo.
   void Undo();
-  bool CanUndo() const { return !FUndo.empty(); }
+  void Redo();
+  bool CanUndo() const { return FCore.CanUndo(); }
   // Selects Length characters from Start, as the user's mouse or keyboard would.
   void Select(int Start, int Length);
+  // The text as the line edit shows it, apart from a pending text.
+  std::string ShownText() const;
 
   const TControlTemplate Template;
 
  private:
-  struct TState {
-    std::string Text;
-    int SelStart;
-    int SelLength;
-  };
-  void Replace(const std::string& Value);
-  void Assign(const TState& State);
+  void Typed(char Key);
 
   bool FEnabled = true;
-  std::string FText;
-  int FSelStart = 0;
-  int FSelLength = 0;
-  std::vector<TState> FUndo;
+  TMemLine FLine;
+  TTextBoxCore FCore;
 };
 
 using TMemEdit = TMemTextBox<TEdit>;

@@ -1,15 +1,17 @@
 // The Win32 widget set held to the contract, on the real EDIT and COMBOBOX controls under
 // the program's own message loop, typed into with the messages the keyboard brings.
 //
-// No row needed an answer of Win32's own: the controls compare before WM_SETTEXT (which
-// raises EN_CHANGE for the same text too), keep the caret at the end after a write, and
-// undo with EM_UNDO, whose one level is all that a row asks of it.
+// No row needed an answer of Win32's own but redo: the controls compare before WM_SETTEXT
+// (which raises EN_CHANGE for the same text too), keep the caret at the end after a write,
+// and undo with EM_UNDO, whose one level is all that a row asks of it; its redo is the
+// same undo once more.
 
 #include <memory>
 #include <string>
 
 #include "contract/ControlContract.h"
 #include "platform/Cp1251.h"
+#include "platform/Utf8.h"
 #include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Controls.h"
 #include "win32/Win32Driver.h"
@@ -51,6 +53,20 @@ class TWin32ContractDriver final : public TContractDriver {
       ::Type(Utf8Of(Key));
     }
   }
+
+  void Paste(TCustomTextBox& Box, const std::string& Text) override {
+    SetClipboard(Utf16Text(Text));
+    Focus(Box);
+    Press(TKey::CtrlV);
+  }
+
+  // The EDIT's undo has one level, which its undo undoes: the user's redo is Ctrl+Z again.
+  void Redo(TCustomTextBox& Box) override {
+    Focus(Box);
+    Press(TKey::CtrlZ);
+  }
+
+  std::string Shown(const TCustomTextBox& Box) override { return Cp1251FromUtf8(WindowText(Box)); }
 
  private:
   TWidgetSet& FWidgets;

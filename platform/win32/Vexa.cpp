@@ -1,5 +1,6 @@
-#include "app/RunVexa.h"
 #include "app/Vexa.h"
+
+#include "app/RunVexa.h"
 #include "platform/win32/Win32Application.h"
 
 // Windows always has a desktop to open the window on.

@@ -1,0 +1,134 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+#include "QtControl.h"
+#include "QtControls.h"
+#include "QtText.h"
+
+namespace {
+// The name of the widget property that keeps a control's TabOrder.
+constexpr const char* TabOrderProperty = "TabOrder";
+
+int Scaled(int Pixels, double Scale) {
+  return qRound(Pixels * Scale);
+}
+
+// The client area of a form: a top-level window with a dialog frame (a caption bar with
+// a close button only, fixed size). A plain QWidget, not a QDialog, so Esc leaves it open.
+class TQtFormWidget final : public QWidget {
+ public:
+  explicit TQtFormWidget(const TFormTemplate& Template)
+      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint),
+        Scale(TemplateScale(QGuiApplication::primaryScreen(), Template.PixelsPerInch)),
+        ShowHint(Template.ShowHint) {
+    setObjectName(QStringFromCp1251(Template.Name));
+    setWindowTitle(QStringFromCp1251(Template.Caption));
+    QFont Font(QStringFromCp1251(Template.FontName));
+    // Where the designed font is missing, a sans-serif one with Cyrillic stands in.
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPixelSize(Scaled(Template.FontHeight, Scale));
+    setFont(Font);
+    setFixedSize(Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale));
+    move(Scaled(Template.Left, Scale), Scaled(Template.Top, Scale));
+    // Qt ends the loop when the last window that quits on close closes: the application
+    // makes its main window the only one (TQtApplication::Run).
+    setAttribute(Qt::WA_QuitOnClose, false);
+  }
+
+  const double Scale;
+  const bool ShowHint;
+};
+
+const TQtFormWidget& FormOf(const QWidget& Widget) {
+  return dynamic_cast<const TQtFormWidget&>(*Widget.window());
+}
+
+// Appends Parent's controls in tab order: its children by TabOrder, each container's
+// own controls in the container's place.
+void CollectTabChain(const QWidget& Parent, std::vector<QWidget*>& Chain) {
+  std::vector<QWidget*> Controls;
+  for (QWidget* Child : Parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (Child->property(TabOrderProperty).isValid()) Controls.push_back(Child);
+  }
+  std::stable_sort(Controls.begin(), Controls.end(), [](const QWidget* A, const QWidget* B) {
+    return A->property(TabOrderProperty).toInt() < B->property(TabOrderProperty).toInt();
+  });
+  for (QWidget* Control : Controls) {
+    if (Control->focusPolicy() & Qt::TabFocus) Chain.push_back(Control);
+    CollectTabChain(*Control, Chain);
+  }
+}
+
+class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
+ public:
+  using TQtControl::TQtControl;
+
+  void Show() override {
+    std::vector<QWidget*> Chain;
+    CollectTabChain(Widget(), Chain);
+    for (std::size_t I = 1; I < Chain.size(); ++I) QWidget::setTabOrder(Chain[I - 1], Chain[I]);
+    // The first control in tab order has the focus when the window first activates.
+    if (!Widget().focusWidget()) {
+      const auto First = std::find_if(Chain.begin(), Chain.end(),
+                                      [](const QWidget* Control) { return Control->isEnabled(); });
+      if (First != Chain.end()) (*First)->setFocus();
+    }
+    // A window already open comes back to the front, also from the task bar.
+    if (Widget().isVisible()) {
+      Widget().setWindowState(Widget().windowState() & ~Qt::WindowMinimized);
+      Widget().raise();
+    }
+    Widget().show();
+    // The designed position, scaled, may leave part of the window off a small screen.
+    const QRect Frame = Widget().frameGeometry();
+    const QScreen* Screen = QGuiApplication::screenAt(Frame.center());
+    if (!Screen) Screen = QGuiApplication::primaryScreen();
+    if (Screen)
+      Widget().move(Widget().pos() + PlacedWhole(Frame, Screen->availableGeometry()) -
+                    Frame.topLeft());
+    Widget().activateWindow();
+  }
+
+  void Close() override { Widget().close(); }
+};
+
+}  // namespace
+
+// What every control takes from its template row.
+void Place(QWidget& Widget, const TControlTemplate& Template) {
+  const TQtFormWidget& Form = FormOf(Widget);
+  Widget.setObjectName(QStringFromCp1251(Template.Name));
+  Widget.setGeometry(Scaled(Template.Left, Form.Scale), Scaled(Template.Top, Form.Scale),
+                     Scaled(Template.Width, Form.Scale), Scaled(Template.Height, Form.Scale));
+  if (Form.ShowHint) Widget.setToolTip(QStringFromCp1251(Template.Hint));
+  // Assistive technology names the control by its caption (an edit box by its label's,
+  // see TQtLabel) and describes it by its hint, whether tooltips show or not.
+  if (!Template.Caption.empty()) Widget.setAccessibleName(QStringFromCp1251(Template.Caption));
+  Widget.setAccessibleDescription(
+      QStringFromCp1251(Template.Hint.empty() ? Template.Description : Template.Hint));
+  if (Template.HandPointCursor) Widget.setCursor(Qt::PointingHandCursor);
+  if (Template.TabOrder < 0) Widget.setFocusPolicy(Qt::NoFocus);
+  Widget.setProperty(TabOrderProperty, Template.TabOrder);
+  Widget.show();
+}
+
+QPoint PlacedWhole(const QRect& Frame, const QRect& Available) {
+  const auto Within = [](int Start, int Size, int First, int Room) {
+    return Size >= Room ? First : std::clamp(Start, First, First + Room - Size);
+  };
+  return {Within(Frame.x(), Frame.width(), Available.x(), Available.width()),
+          Within(Frame.y(), Frame.height(), Available.y(), Available.height())};
+}
+
+double TemplateScale(const QScreen* Screen, int PixelsPerInch) {
+  if (!Screen || PixelsPerInch <= 0 || Screen->logicalDotsPerInch() <= 0) return 1.0;
+  return Screen->logicalDotsPerInch() / PixelsPerInch;
+}
+
+std::unique_ptr<TFormWindow> TQtWidgetSet::NewFormWindow(const TFormTemplate& Template) {
+  return std::make_unique<TQtFormWindow>(new TQtFormWidget(Template));
+}

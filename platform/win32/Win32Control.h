@@ -1,0 +1,43 @@
+#pragma once
+// A control of the Win32 widget set: a window made on a form from a template row.
+
+#include <string>
+
+#include "Win32Window.h"
+#include "platform/Controls.h"
+
+inline RECT DesignedRect(const TControlTemplate& Template, int ExtraHeight) {
+  return {Template.Left, Template.Top, Template.Left + Template.Width,
+          Template.Top + Template.Height + ExtraHeight};
+}
+
+// A child window of Class at the template's place on Parent, in the form's font;
+// ExtraHeight more below it at the design density.
+HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExStyle,
+              const TControlTemplate& Template, int ExtraHeight = 0);
+// Adds Hint as the tooltip of Control, when its form shows hints.
+void AddHint(HWND Control, const std::string& Hint);
+
+// A control of kind TBase on the window Window, which it takes into its keeping.
+template <class TBase>
+class TWin32Control : public TBase, public TWin32Window {
+ public:
+  TWin32Control(HWND Window, const TControlTemplate& Template, bool Focusable,
+                int ExtraHeight = 0) {
+    Attach(Window);
+    Designed = DesignedRect(Template, ExtraHeight);
+    TabOrder = Template.TabOrder;
+    TakesFocus = Focusable && Template.TabOrder >= 0;
+    HandPoint = Template.HandPointCursor;
+    AddHint(Window, Template.Hint);
+  }
+
+  // The control's own flag, not whether a disabled parent blocks it.
+  bool Enabled() const override { return IsWindowEnabled(Handle()); }
+  void SetEnabled(bool Value) override { EnableWindow(Handle(), Value); }
+
+  LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) override {
+    if (Msg == WM_SETCURSOR) return HandCursor(Window, Msg, W, L);
+    return TWin32Window::Message(Window, Msg, W, L);
+  }
+};

@@ -1,0 +1,347 @@
+#include <algorithm>
+#include <memory>
+
+#include "Win32Control.h"
+#include "Win32Controls.h"
+#include "Win32Text.h"
+
+struct TWin32Session {
+  std::function<void()> EndSession;
+  HWND MainWindow = nullptr;
+};
+
+namespace {
+constexpr const wchar_t* FormClass = L"KvarelonForm";
+// The program's icon resource, when the build has one.
+constexpr int IconResource = 1;
+
+// Whether the system has Face itself, not a stand-in for it: the face a font made with
+// that name gets. (Enumerating the font families would tell too, but under Wine the first
+// enumeration costs as much as a third of the program's start.)
+bool FontExists(const std::wstring& Face) {
+  if (Face.empty() || Face.size() >= LF_FACESIZE) return false;
+  const HFONT Font =
+      CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Face.c_str());
+  HDC Screen = GetDC(nullptr);
+  const HGDIOBJ Old = SelectObject(Screen, Font);
+  wchar_t Chosen[LF_FACESIZE] = {};
+  GetTextFaceW(Screen, LF_FACESIZE, Chosen);
+  SelectObject(Screen, Old);
+  ReleaseDC(nullptr, Screen);
+  DeleteObject(Font);
+  return CompareStringOrdinal(Chosen, -1, Face.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// The designed face where the system has it. Wine lacks "MS Sans Serif" and its stand-in
+// for it is wider, so a caption of the designed width would lose its last letters:
+// Tahoma, the face of Windows' own dialogs since 2000, keeps every caption whole, and
+// where even it is missing, the system's dialog face "MS Shell Dlg 2" does.
+std::wstring FontFace(const std::string& Designed) {
+  for (const std::wstring& Face : {WideFromCp1251(Designed), std::wstring(L"Tahoma")}) {
+    if (FontExists(Face)) return Face;
+  }
+  return L"MS Shell Dlg 2";
+}
+
+void RegisterFormClass() {
+  WNDCLASSEXW Class = {};
+  Class.cbSize = sizeof Class;
+  if (GetClassInfoExW(Instance(), FormClass, &Class)) return;
+  Class.lpfnWndProc = DefWindowProcW;
+  Class.hInstance = Instance();
+  Class.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(IconResource));
+  if (!Class.hIcon) Class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  Class.lpszClassName = FormClass;
+  if (!RegisterClassExW(&Class))
+    throw std::runtime_error("cannot register the form's window class");
+}
+
+// A form's client area: a top-level window with a caption, a system menu and a close
+// button, of fixed size. Esc leaves it open; closing it hides it.
+class TWin32FormWindow final : public TFormWindow, public TWin32Window {
+ public:
+  TWin32FormWindow(const TFormTemplate& Template, std::shared_ptr<TWin32Session> Session)
+      : FSession(std::move(Session)),
+        FPixelsPerInch(Template.PixelsPerInch),
+        FFontHeight(Template.FontHeight),
+        FFontFace(FontFace(Template.FontName)) {
+    RegisterFormClass();
+    HWND Window = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass,
+                                  WideFromCp1251(Template.Caption).c_str(), Style, Template.Left,
+                                  Template.Top, 1, 1, nullptr, nullptr, Instance(), nullptr);
+    if (!Window) throw std::runtime_error("cannot make the form's window");
+    Attach(Window);
+    // The monitor the designed place lies on sets the density.
+    const UINT Dpi = GetDpiForWindow(Window);
+    SetDensity(Dpi);
+    if (Template.ShowHint) {
+      FTooltip =
+          CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance(), nullptr);
+    }
+    RECT Frame = {0, 0, Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale)};
+    AdjustWindowRectExForDpi(&Frame, Style, FALSE, WS_EX_CONTROLPARENT, Dpi);
+    PlaceOnWorkArea(Scaled(Template.Left, Scale), Scaled(Template.Top, Scale),
+                    Frame.right - Frame.left, Frame.bottom - Frame.top);
+  }
+
+  ~TWin32FormWindow() override {
+    if (HeldHandle()) DestroyWindow(HeldHandle());
+    DeleteObject(Font);
+  }
+
+  bool Enabled() const override { return IsWindowEnabled(Handle()); }
+  void SetEnabled(bool Value) override { EnableWindow(Handle(), Value); }
+
+  void Show() override {
+    HWND Window = Handle();
+    // The first control in tab order has the focus when the window first activates.
+    if (!FLastFocus) {
+      const std::vector<TWin32Window*> Chain = TabChain();
+      const auto First = std::find_if(Chain.begin(), Chain.end(), IsReachable);
+      if (First != Chain.end()) FLastFocus = (*First)->Handle();
+    }
+    ShowWindow(Window, SW_SHOWNORMAL);
+    SetForegroundWindow(Window);
+    if (FLastFocus) SetFocus(FLastFocus);
+    UpdateWindow(Window);
+  }
+
+  void Close() override { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+  // Moves the focus from the control that holds From to the next (or previous) one in
+  // the tab order that is enabled and visible, round the end.
+  void Tab(HWND From, bool Backward) {
+    const std::vector<TWin32Window*> Chain = TabChain();
+    if (Chain.empty()) return;
+    const auto Holds = [From](const TWin32Window* Control) {
+      return Control->HeldHandle() == From || IsChild(Control->HeldHandle(), From);
+    };
+    const auto At = std::find_if(Chain.begin(), Chain.end(), Holds);
+    const std::ptrdiff_t Count = static_cast<std::ptrdiff_t>(Chain.size());
+    std::ptrdiff_t Index = At == Chain.end() ? (Backward ? 0 : -1) : At - Chain.begin();
+    for (std::ptrdiff_t Step = 0; Step < Count; ++Step) {
+      Index = (Index + (Backward ? Count - 1 : 1)) % Count;
+      TWin32Window* Control = Chain[static_cast<std::size_t>(Index)];
+      if (!IsReachable(Control)) continue;
+      SetFocus(Control->Handle());
+      Control->FocusedByTab();
+      return;
+    }
+  }
+
+  // Adds Hint as the tooltip of Control, when the form shows hints.
+  void AddTooltip(HWND Control, const std::string& Hint) {
+    if (!FTooltip || Hint.empty()) return;
+    std::wstring Text = WideFromCp1251(Hint);
+    TTTOOLINFOW Tool = {};
+    Tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    Tool.hwnd = Handle();
+    Tool.uId = reinterpret_cast<UINT_PTR>(Control);
+    Tool.lpszText = Text.data();
+    SendMessageW(FTooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
+  }
+
+  LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) override {
+    switch (Msg) {
+      case WM_CLOSE:
+        ShowWindow(Window, SW_HIDE);
+        if (FSession->MainWindow == Window) PostQuitMessage(0);
+        return 0;
+      case WM_ENDSESSION:
+        if (FSession->EndSession) FSession->EndSession();
+        return 0;
+      case WM_DPICHANGED: {
+        // Moved onto a monitor of another density: every control and the font follow, and
+        // the window takes the place Windows suggests.
+        const HFONT Old = Font;
+        SetDensity(HIWORD(W));
+        for (TWin32Window* Control : ControlsOn(Window)) Control->Rescale(Scale, Font);
+        DeleteObject(Old);
+        const RECT& Suggested = *reinterpret_cast<const RECT*>(L);
+        SetWindowPos(Window, nullptr, Suggested.left, Suggested.top,
+                     Suggested.right - Suggested.left, Suggested.bottom - Suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+      }
+      case WM_ACTIVATE:
+        // As a dialog does: the focus leaves with the window and comes back with it.
+        if (LOWORD(W) == WA_INACTIVE) {
+          HWND Focus = GetFocus();
+          if (IsChild(Window, Focus)) FLastFocus = Focus;
+        } else if (FLastFocus && IsWindow(FLastFocus)) {
+          SetFocus(FLastFocus);
+          return 0;
+        }
+        break;
+      default:
+        break;
+    }
+    return TWin32Window::Message(Window, Msg, W, L);
+  }
+
+  double Scale = 1.0;
+  HFONT Font = nullptr;
+
+ private:
+  static constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+  // Its own flags, not its parents': the form itself may still be hidden.
+  // The scale and the font for Dpi pixels per inch.
+  void SetDensity(UINT Dpi) {
+    Scale = FPixelsPerInch > 0 ? static_cast<double>(Dpi) / FPixelsPerInch : 1.0;
+    Font = CreateFontW(-Scaled(FFontHeight, Scale), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, FFontFace.c_str());
+  }
+
+  static bool IsReachable(const TWin32Window* Control) {
+    HWND Window = Control->HeldHandle();
+    return Window && IsWindowEnabled(Window) && (GetWindowLongW(Window, GWL_STYLE) & WS_VISIBLE);
+  }
+
+  // The designed place, moved as little as needed to show the whole window on the
+  // work area of the monitor nearest to it.
+  void PlaceOnWorkArea(int Left, int Top, int Width, int Height) {
+    const RECT Wanted = {Left, Top, Left + Width, Top + Height};
+    MONITORINFO Monitor = {};
+    Monitor.cbSize = sizeof Monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&Wanted, MONITOR_DEFAULTTONEAREST), &Monitor)) {
+      const RECT& Work = Monitor.rcWork;
+      Left = std::max<int>(Work.left, std::min<int>(Left, Work.right - Width));
+      Top = std::max<int>(Work.top, std::min<int>(Top, Work.bottom - Height));
+    }
+    SetWindowPos(Handle(), nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  // The form's controls in tab order: the children of each window by TabOrder, the
+  // controls inside a container in the container's place.
+  std::vector<TWin32Window*> TabChain() const {
+    std::vector<TWin32Window*> Chain;
+    CollectTabChain(Handle(), Chain);
+    return Chain;
+  }
+
+  static void CollectTabChain(HWND Parent, std::vector<TWin32Window*>& Chain) {
+    std::vector<TWin32Window*> Children;
+    for (HWND Child = GetWindow(Parent, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
+      TWin32Window* Control = WindowOf(Child);
+      if (Control && Control->HeldHandle() == Child && Control->TabOrder >= 0)
+        Children.push_back(Control);
+    }
+    std::stable_sort(
+        Children.begin(), Children.end(),
+        [](const TWin32Window* A, const TWin32Window* B) { return A->TabOrder < B->TabOrder; });
+    for (TWin32Window* Control : Children) {
+      if (Control->TakesFocus) Chain.push_back(Control);
+      CollectTabChain(Control->Handle(), Chain);
+    }
+  }
+
+  std::shared_ptr<TWin32Session> FSession;
+  const int FPixelsPerInch;
+  const int FFontHeight;
+  const std::wstring FFontFace;
+  HWND FTooltip = nullptr;
+  HWND FLastFocus = nullptr;
+};
+
+TWin32FormWindow& FormOf(HWND Window) {
+  auto* Form = dynamic_cast<TWin32FormWindow*>(WindowOf(GetAncestor(Window, GA_ROOT)));
+  if (!Form) throw std::invalid_argument("the parent control is not on a Win32 form");
+  return *Form;
+}
+
+HWND ParentHandle(TWinControl& Parent) {
+  HWND Window = Win32Handle(Parent);
+  if (!Window) throw std::invalid_argument("the parent control has no Win32 window");
+  return Window;
+}
+
+// The loop's own keys: Tab and Shift+Tab move along the tab order, Alt with a label's
+// accelerator focuses its control. True when the message needs nothing more.
+bool HandleFormKey(const MSG& Message) {
+  auto* Form = dynamic_cast<TWin32FormWindow*>(WindowOf(GetAncestor(Message.hwnd, GA_ROOT)));
+  if (!Form) return false;
+  if (Message.message == WM_KEYDOWN && Message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+      GetKeyState(VK_MENU) >= 0) {
+    Form->Tab(Message.hwnd, GetKeyState(VK_SHIFT) < 0);
+    return true;
+  }
+  if (Message.message == WM_SYSCHAR) {
+    for (TWin32Window* Control : ControlsOn(Form->Handle())) {
+      if (Control->Accelerate(static_cast<wchar_t>(Message.wParam))) return true;
+    }
+  }
+  return false;
+}
+
+void Dispatch(const MSG& Message) {
+  if (HandleFormKey(Message)) return;
+  TranslateMessage(&Message);
+  DispatchMessageW(&Message);
+}
+}  // namespace
+
+HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExStyle,
+              const TControlTemplate& Template, int ExtraHeight) {
+  HWND ParentWindow = ParentHandle(Parent);
+  const TWin32FormWindow& Form = FormOf(ParentWindow);
+  const double Scale = Form.Scale;
+  const RECT Designed = DesignedRect(Template, ExtraHeight);
+  HWND Window = CreateWindowExW(
+      ExStyle, Class, WideFromCp1251(Template.Caption).c_str(), WS_CHILD | WS_VISIBLE | Style,
+      Scaled(Designed.left, Scale), Scaled(Designed.top, Scale),
+      Scaled(Designed.right - Designed.left, Scale), Scaled(Designed.bottom - Designed.top, Scale),
+      ParentWindow, nullptr, Instance(), nullptr);
+  if (!Window) throw std::runtime_error("cannot make the control's window");
+  SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Form.Font), FALSE);
+  return Window;
+}
+
+void AddHint(HWND Control, const std::string& Hint) {
+  FormOf(Control).AddTooltip(Control, Hint);
+}
+
+TWin32WidgetSet::TWin32WidgetSet() : FSession(std::make_shared<TWin32Session>()) {}
+
+TWin32WidgetSet::~TWin32WidgetSet() = default;
+
+void TWin32WidgetSet::OnEndSession(std::function<void()> Handler) {
+  FSession->EndSession = std::move(Handler);
+}
+
+void TWin32WidgetSet::SetMainForm(TForm* Form) {
+  FSession->MainWindow = Form ? Win32Handle(Form->Window()) : nullptr;
+}
+
+std::unique_ptr<TFormWindow> TWin32WidgetSet::NewFormWindow(const TFormTemplate& Template) {
+  return std::make_unique<TWin32FormWindow>(Template, FSession);
+}
+
+int RunMessageLoop() {
+  MSG Message;
+  BOOL Got;
+  while ((Got = GetMessageW(&Message, nullptr, 0, 0)) != 0) {
+    if (Got == -1) return 1;
+    Dispatch(Message);
+  }
+  return static_cast<int>(Message.wParam);
+}
+
+void ProcessMessages() {
+  MSG Message;
+  while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+    if (Message.message == WM_QUIT) {
+      // Left for the loop that waits for it.
+      PostQuitMessage(static_cast<int>(Message.wParam));
+      return;
+    }
+    Dispatch(Message);
+  }
+}

@@ -1,0 +1,140 @@
+#pragma once
+// What every window of the Win32 widget set stands on: the windows a control or form
+// holds, subclassed so that their messages reach it through one window procedure, which
+// is the exception border of the whole set.
+
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The window property that leads from a window to the control object holding it.
+constexpr const wchar_t* ControlProperty = L"Kvarelon.Control";
+// The window property that keeps a held window's own procedure.
+constexpr const wchar_t* OwnProcProperty = L"Kvarelon.OwnProc";
+
+inline int Scaled(int Pixels, double Scale) {
+  return static_cast<int>(std::lround(Pixels * Scale));
+}
+
+inline HINSTANCE Instance() {
+  return GetModuleHandleW(nullptr);
+}
+
+LRESULT CALLBACK HeldWindowProc(HWND Window, UINT Msg, WPARAM W, LPARAM L);
+
+// What every control and form window has: the windows it holds, subclassed so that
+// their messages reach it, and known by their ControlProperty. A window destroyed by
+// Windows (with its parent, say) is forgotten; destroying the object destroys its window.
+//
+// The subclassing replaces the window procedure and keeps the object in GWLP_USERDATA,
+// so a message reaches its object without a property lookup (SetWindowSubclass looks
+// one up for every message, and under Wine each lookup asks the Wine server). A window
+// let go keeps the replacement, which then hands everything to the window's own
+// procedure: another subclass made since may stand on top of it.
+class TWin32Window {
+ public:
+  TWin32Window() = default;
+  TWin32Window(const TWin32Window&) = delete;
+  TWin32Window& operator=(const TWin32Window&) = delete;
+  virtual ~TWin32Window() {
+    // Nothing the windows receive while they die may reach this half-destroyed object.
+    HWND Own = FHandle;
+    while (!FAttached.empty()) Detach(FAttached.back().Window);
+    if (Own) DestroyWindow(Own);
+  }
+
+  HWND HeldHandle() const { return FHandle; }
+  HWND Handle() const {
+    if (!FHandle) throw std::logic_error("the control's window has been destroyed");
+    return FHandle;
+  }
+
+  // Where a form's tab order puts this control among its parent's children; -1 when
+  // it takes no focus.
+  int TabOrder = -1;
+  bool TakesFocus = false;
+  bool HandPoint = false;
+  // Place and size on the parent at the template's density.
+  RECT Designed = {};
+
+  // Handles a message of one of the held windows; by default, as the window's class does.
+  virtual LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
+    return CallOwnProc(Window, Msg, W, L);
+  }
+  // A notification (WM_COMMAND) that one of the held windows sent its parent.
+  virtual void Notified(WORD /*Code*/) {}
+  // Places the control at its designed geometry times Scale, in Font.
+  virtual void Rescale(double Scale, HFONT Font) {
+    SetWindowPos(Handle(), nullptr, Scaled(Designed.left, Scale), Scaled(Designed.top, Scale),
+                 Scaled(Designed.right - Designed.left, Scale),
+                 Scaled(Designed.bottom - Designed.top, Scale), SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+  }
+  // The focus came by Tab or Shift+Tab.
+  virtual void FocusedByTab() {}
+  // Focuses the control a label leads to when Key is the label's accelerator; true then.
+  virtual bool Accelerate(wchar_t /*Key*/) { return false; }
+
+  // Stops handling Window's messages; the first window held is the control's own.
+  void Detach(HWND Window) {
+    SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+    RemovePropW(Window, ControlProperty);
+    FAttached.erase(std::remove_if(FAttached.begin(), FAttached.end(),
+                                   [Window](const THeld& Held) { return Held.Window == Window; }),
+                    FAttached.end());
+    if (Window == FHandle) FHandle = nullptr;
+  }
+
+  // Window's message handled by the window's own procedure, as before it was held.
+  LRESULT CallOwnProc(HWND Window, UINT Msg, WPARAM W, LPARAM L) const {
+    for (const THeld& Held : FAttached) {
+      if (Held.Window == Window) return CallWindowProcW(Held.OwnProc, Window, Msg, W, L);
+    }
+    return CallWindowProcW(OwnProcOf(Window), Window, Msg, W, L);
+  }
+
+  // The window procedure Window had before it was first held.
+  static WNDPROC OwnProcOf(HWND Window) {
+    return reinterpret_cast<WNDPROC>(GetPropW(Window, OwnProcProperty));
+  }
+
+ protected:
+  void Attach(HWND Window) {
+    if (!FHandle) FHandle = Window;
+    SetPropW(Window, ControlProperty, this);
+    const auto Own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Window, GWLP_WNDPROC));
+    SetPropW(Window, OwnProcProperty, reinterpret_cast<HANDLE>(Own));
+    FAttached.push_back({Window, Own});
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HeldWindowProc));
+  }
+
+  LRESULT HandCursor(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
+    if (HandPoint && LOWORD(L) == HTCLIENT) {
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      return TRUE;
+    }
+    return CallOwnProc(Window, Msg, W, L);
+  }
+
+ private:
+  struct THeld {
+    HWND Window;
+    WNDPROC OwnProc;
+  };
+  HWND FHandle = nullptr;
+  std::vector<THeld> FAttached;
+};
+
+// The object holding Window, or nullptr.
+TWin32Window* WindowOf(HWND Window);
+// The controls on Window and on its containers, depth first.
+std::vector<TWin32Window*> ControlsOn(HWND Window, std::vector<TWin32Window*> Controls = {});
+std::wstring WindowText(HWND Window);
