@@ -39,9 +39,10 @@ class TQtWindowDriver final : public TScreenDriver {
     Focus(Box);
     TypeChars(LineOf(Box), QString::fromStdString(Keys));
   }
+  // To the control itself: the window may not be active again yet after a dialog closed.
   void Press(TControl& Control, TKey Key) override {
     Focus(Control);
-    Press(Key);
+    PressOn(FocusTarget(Control), Key);
   }
   void Paste(TControl& Box, const std::string& Text) override {
     QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
@@ -93,6 +94,11 @@ class TQtWindowDriver final : public TScreenDriver {
   void Press(TKey Key) override {
     QWidget* Focused = QApplication::focusWidget();
     if (!Focused) throw std::logic_error("no widget has the focus");
+    PressOn(Focused, Key);
+  }
+
+ private:
+  static void PressOn(QWidget* Focused, TKey Key) {
     switch (Key) {
       case TKey::Backspace:
         return QTest::keyClick(Focused, Qt::Key_Backspace);
@@ -113,7 +119,6 @@ class TQtWindowDriver final : public TScreenDriver {
     }
   }
 
- private:
   // The widget that takes a control's keys: a box's line edit, else the control's own.
   static QWidget* FocusTarget(const TControl& Control) {
     if (QLineEdit* Line = LineOf(Control)) return Line;

@@ -40,9 +40,12 @@ bool TMainWindowFixture<TDriver>::ButtonsEnabled() {
 template class TMainWindowFixture<TWindowDriver>;
 template class TMainWindowFixture<TScreenDriver>;
 
+// The last made first: a control before the group box around it, which a toolkit may count
+// as holding the focus of its children.
 std::string MainWindowOnScreen::Focused() {
-  for (const std::string& Name : Widgets->Names(Form->Window())) {
-    if (Driver->HasFocus(Control(Name))) return Name;
+  const std::vector<std::string> Names = Widgets->Names(Form->Window());
+  for (auto Name = Names.rbegin(); Name != Names.rend(); ++Name) {
+    if (Driver->HasFocus(Control(*Name))) return *Name;
   }
   return "";
 }
