@@ -406,7 +406,7 @@ TEST_P(MainWindowOnScreen, EnterClicksTheButtonTabReached) {
   Driver->Press(TKey::Enter);
   EXPECT_EQ(Text("Edit1"), "0,8");
   const TMessageSeen Seen = Driver->AnswerMessage([this] { Press("Button3", TKey::Enter); });
-  EXPECT_EQ(Seen.Text.substr(0, Seen.Text.find(' ')), "Эта");
+  EXPECT_EQ(Seen.Text, About());
   Press("Button4", TKey::Enter);
   for (const std::string& Speed : Speeds) EXPECT_EQ(Text(Speed), "") << Speed;
 }
