@@ -115,6 +115,7 @@ BOOL CALLBACK ReadAndCloseMessageBox(HWND Window, LPARAM /*Data*/) {
   Seen.Title = Utf8(TextOf(Window));
   // The message box's text is the static control 0xFFFF; its icon a static of its own.
   Seen.Text = Utf8(TextOf(GetDlgItem(Window, 0xFFFF)));
+  Seen.Button = Utf8(TextOf(GetDlgItem(Window, IDOK)));
   const HICON Information = LoadIconW(nullptr, IDI_INFORMATION);
   for (HWND Child = GetWindow(Window, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
     if ((GetWindowLongW(Child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) continue;
@@ -241,10 +242,10 @@ void Click(const TObject& Control) {
   ProcessMessages();
 }
 
-TMessageBoxSeen ClickAndCloseMessageBox(const TObject& Button) {
+TMessageBoxSeen AnswerMessageBox(const std::function<void()>& Opening) {
   Seen = {};
   const UINT_PTR Timer = SetTimer(nullptr, 0, 50, LookForMessageBox);
-  Click(Button);
+  Opening();
   KillTimer(nullptr, Timer);
   return Seen;
 }

@@ -4,6 +4,7 @@
 // (ProcessMessages). Free of <windows.h>, so a test can see the calculator's own names.
 // Texts are UTF-8 here, converted to UTF-16 for the API.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,14 +67,15 @@ bool IsActive(const TForm& Form);
 
 // A left click on Control, as the mouse brings it.
 void Click(const TObject& Control);
-// Clicks Button and, while the message box it opens waits, reads the box's title and
-// text and closes it with OK. Both empty when no message box opened.
+// Runs Opening and, while the message box it opens waits, reads the box's title, text
+// and button and closes it with OK. All empty when no message box opened.
 struct TMessageBoxSeen {
   std::string Title;
   std::string Text;
+  std::string Button;        // the OK button's caption
   bool Information = false;  // it shows the information icon
 };
-TMessageBoxSeen ClickAndCloseMessageBox(const TObject& Button);
+TMessageBoxSeen AnswerMessageBox(const std::function<void()>& Opening);
 
 // Whether the mouse over Control shows the hand cursor.
 bool ShowsHandCursor(const TObject& Control);
