@@ -10,29 +10,12 @@
 #include <string>
 
 #include "contract/ControlContract.h"
-#include "platform/Cp1251.h"
 #include "platform/Utf8.h"
 #include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Controls.h"
 #include "win32/Win32Driver.h"
 
 namespace {
-// The UTF-8 of one code page 1251 character, as the driver types it.
-std::string Utf8Of(char Key) {
-  const unsigned Unit = Utf16FromCp1251(static_cast<unsigned char>(Key));
-  std::string Utf8;
-  if (Unit < 0x80) {
-    Utf8 += static_cast<char>(Unit);
-  } else if (Unit < 0x800) {
-    Utf8 += static_cast<char>(0xC0 | (Unit >> 6));
-    Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
-  } else {
-    Utf8 += static_cast<char>(0xE0 | (Unit >> 12));
-    Utf8 += static_cast<char>(0x80 | ((Unit >> 6) & 0x3F));
-    Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
-  }
-  return Utf8;
-}
 
 class TWin32ContractDriver final : public TContractDriver {
  public:
@@ -50,7 +33,7 @@ class TWin32ContractDriver final : public TContractDriver {
     } else if (Key == CtrlZ) {
       Press(TKey::CtrlZ);
     } else {
-      ::Type(Utf8Of(Key));
+      ::Type(Utf8FromCp1251(std::string(1, Key)));
     }
   }
 
