@@ -134,6 +134,17 @@ test-arm64:
 	cmake --build $(ARM64_BUILD) -j $(JOBS)
 	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The toolkit-free core and its unit tests once more, on the x87 unit's long double instead
+# of the portable number type every build computes on, in build-x87/.
+X87_BUILD ?= build-x87
+
+.PHONY: test-x87
+
+test-x87: deps
+	cmake -S . -B $(X87_BUILD) -DKVARELON_WIDGET_SET=none -DKVARELON_EXTENDED=x87 $(CMAKE_FLAGS)
+	cmake --build $(X87_BUILD) -j $(JOBS)
+	cd $(X87_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 # The README's pictures of the Windows program under Wine: with its About box at 96 and
 # 144 pixels per inch, and with its flight window at 96.
 screenshot-windows: windows
