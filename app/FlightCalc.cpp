@@ -6,11 +6,46 @@
 #include "platform/ExtendedMath.h"
 
 namespace {
-// 1 g in light years per year²: 9.80665 m/s² times a Julian year of seconds, over c.
-constexpr Extended GravityInLightYears = 9.80665L * 31557600 / 299792458;
+// The constants are made of exact integers by one division or product each, never from a
+// decimal literal, so that they have the same bits under every number type.
+
+// 1 g in light years per year²: 9.80665 m/s² times a Julian year of seconds, over c, and
+// the same in double extended for the coast, which is a difference of two lengths.
+constexpr TDoubleExtended WideGravityInLightYears =
+    TDoubleExtended{980665} * TDoubleExtended{31557600} / TDoubleExtended{Extended{29979245800000}};
+constexpr Extended GravityInLightYears = Extended{980665} / 100000 * 31557600 / 299792458;
+
+// A Julian year in days, and a light year in metres: c times a Julian year.
+constexpr Extended DaysPerYear = Extended{36525} / 100;
+constexpr Extended MetresPerLightYear = Extended{299792458} * 31557600;
+constexpr Extended MetresPerAstronomicalUnit = 149597870700;
+
+// π from its first 36 digits, carried in double extended so that its Extended part is π
+// rounded once.
+constexpr TDoubleExtended Pi = (TDoubleExtended{3141592653589793238} +
+                                TDoubleExtended{462643383279502884} / TDoubleExtended{1e18L}) /
+                               TDoubleExtended{1e18L};
+
+// A parsec is 648,000/π astronomical units.
+constexpr Extended LightYearsPerParsec =
+    (TDoubleExtended{Extended{648000} * MetresPerAstronomicalUnit} /
+     (Pi * TDoubleExtended{MetresPerLightYear}))
+        .Hi;
+
+Extended SquareRoot(Extended X) {
+  return std::sqrt(X);
+}
+
+bool IsFiniteValue(Extended V) {
+  return std::isfinite(V);
+}
 
 bool IsPositive(Extended V) {
-  return V > 0 && std::isfinite(V);
+  return V > 0 && IsFiniteValue(V);
+}
+
+bool IsNotNegative(Extended V) {
+  return V >= 0 && IsFiniteValue(V);
 }
 
 // ln(1 + X) for X ≥ 0, also near 0, where 1 + X would lose X's digits: the quotient
@@ -21,10 +56,19 @@ Extended LnOnePlus(Extended X) {
   return Ln(U) * (X / (U - 1));
 }
 
+// e^X - 1 for X ≥ 0, also near 0, where e^X - 1 would lose X's digits: the quotient
+// X / ln(U) undoes the rounding of U = e^X (Kahan's way). An overflowing e^X stays infinite.
+Extended ExpMinusOne(Extended X) {
+  const Extended U = Exp(X);
+  if (U == 1) return X;
+  if (!IsFiniteValue(U)) return U;
+  return (U - 1) * (X / Ln(U));
+}
+
 // √(x(x + 2)) = √((γ − 1)(γ + 1)) for the factor γ = 1 + x, as two roots, so that
 // no product overflows for a huge x.
 Extended RootOfExcess(Extended Excess) {
-  return std::sqrt(Excess) * std::sqrt(Excess + 2);
+  return SquareRoot(Excess) * SquareRoot(Excess + 2);
 }
 
 // The speed of the factor 1 + Excess, given as Factor too: the caller knows Excess
@@ -33,24 +77,96 @@ Extended SpeedOfExcess(Extended Excess, Extended Factor) {
   return RootOfExcess(Excess) / Factor;
 }
 
+// The rapidity of the factor 1 + Excess: ln(1 + x + √(x(x + 2))), as ln(1 + y), since for a
+// small x the sum would drop x's digits.
+Extended RapidityOfExcess(Extended Excess) {
+  return LnOnePlus(Excess + RootOfExcess(Excess));
+}
+
+// The rapidity of Speed: artanh v = ln((1 + v)/(1 − v))/2 = ln(1 + 2v/(1 − v))/2.
+Extended RapidityOfSpeed(Extended Speed) {
+  return LnOnePlus(2 * Speed / (1 - Speed)) / 2;
+}
+
+// 1 − tanh φ = 2e^(−2φ)/(1 + e^(−2φ)): near c the speed itself would round to 1.
+Extended ShortfallOfRapidity(Extended Rapidity) {
+  const Extended E = Exp(-2 * Rapidity);
+  return 2 * E / (1 + E);
+}
+
 template <class T>
 std::optional<T> Finite(const T& Result, std::initializer_list<Extended> Values) {
   for (const Extended V : Values) {
-    if (!std::isfinite(V)) return std::nullopt;
+    if (!IsFiniteValue(V)) return std::nullopt;
   }
   return Result;
+}
+
+// The turn at the midpoint of Distance at Alpha, in light years per year².
+TBrakedFlight MidpointFlight(Extended Distance, Extended Alpha) {
+  const Extended X = Alpha * Distance / 2;
+  const Extended Root = RootOfExcess(X);
+  const Extended TopFactor = 1 + X;
+  TBrakedFlight Flight;
+  Flight.TopRapidity = RapidityOfExcess(X);
+  Flight.EarthTime = 2 * Root / Alpha;
+  Flight.ShipTime = 2 * Flight.TopRapidity / Alpha;
+  Flight.TopSpeed = SpeedOfExcess(X, TopFactor);
+  Flight.TopFactor = TopFactor;
+  Flight.TopShortfall = ShortfallOfRapidity(Flight.TopRapidity);
+  Flight.CoastDistance = 0;
+  return Flight;
+}
+
+// √X in double extended: the root of the leading part, mended by one Newton step.
+TDoubleExtended WideSquareRoot(TDoubleExtended X) {
+  const Extended Root = SquareRoot(X.Hi);
+  const TDoubleExtended Rest = X - TDoubleExtended{Root} * TDoubleExtended{Root};
+  return TDoubleExtended{Root} + TDoubleExtended{Rest.Hi / (2 * Root)};
+}
+
+// γ − 1 for Speed in double extended, as v²/(√u(1 + √u)) with u = (1 − v)(1 + v) = 1/γ²,
+// free of the cancellation of 1/√u − 1 at a low speed.
+TDoubleExtended ExcessOfSpeed(Extended Speed) {
+  const TDoubleExtended V{Speed};
+  const TDoubleExtended One{1};
+  const TDoubleExtended RootU = WideSquareRoot((One - V) * (One + V));
+  return V * V / (RootU * (One + RootU));
+}
+
+// Distance at Acceleration g, accelerating to Cap, coasting, and braking from Cap; Coast
+// is the distance left for the coast. Each speed-up or braking covers (γ − 1)/α in
+// sinh φ/α of Earth time and φ/α aboard; the coast covers the rest at the cap.
+TBrakedFlight CoastingFlight(Extended Alpha, Extended Cap, Extended Coast) {
+  const Extended RootU = SquareRoot((1 - Cap) * (1 + Cap));
+  TBrakedFlight Flight;
+  Flight.TopRapidity = RapidityOfSpeed(Cap);
+  Flight.CoastDistance = Coast;
+  Flight.EarthTime = 2 * (Cap / RootU) / Alpha + Flight.CoastDistance / Cap;
+  Flight.ShipTime = 2 * Flight.TopRapidity / Alpha + Flight.CoastDistance * (RootU / Cap);
+  Flight.TopSpeed = Cap;
+  Flight.TopFactor = 1 / RootU;
+  Flight.TopShortfall = ShortfallOfRapidity(Flight.TopRapidity);
+  return Flight;
+}
+
+// Sends every value through memory, each rounded to Extended.
+void Fence(std::initializer_list<Extended*> Values) {
+  for (Extended* V : Values) *V = TFloatEnvironment::Fenced(*V);
 }
 }  // namespace
 
 // Each routine runs under the floating-point guard, so every step rounds to the 64-bit
 // significand whatever precision the caller's x87 unit was left at.
 
-std::optional<Extended> CalcFactorSpeed(Extended Factor) {
+std::optional<TFactorSpeed> CalcFactorSpeed(Extended Factor) {
   TFloatEnvironment Environment;
   const Extended G = TFloatEnvironment::Fenced(Factor);
-  if (!(G >= 1) || !std::isfinite(G)) return std::nullopt;
+  if (!(G >= 1) || !IsFiniteValue(G)) return std::nullopt;
   // G - 1 is exact for a factor up to 2, where its digits matter.
-  return TFloatEnvironment::Fenced(SpeedOfExcess(G - 1, G));
+  const Extended Excess = G - 1;
+  return TFactorSpeed{TFloatEnvironment::Fenced(SpeedOfExcess(Excess, G)),
+                      TFloatEnvironment::Fenced(ShortfallOfRapidity(RapidityOfExcess(Excess)))};
 }
 
 std::optional<TSteadyFlight> CalcSteadyFlight(Extended Distance, Extended Speed) {
@@ -60,24 +176,124 @@ std::optional<TSteadyFlight> CalcSteadyFlight(Extended Distance, Extended Speed)
   if (!IsPositive(D) || !(V > 0 && V < 1)) return std::nullopt;
   const Extended EarthTime = TFloatEnvironment::Fenced(D / V);
   // 1 - v is exact for v from 1/2 up, where 1 - v² would lose its digits.
-  const Extended ShipTime = TFloatEnvironment::Fenced(EarthTime * std::sqrt((1 - V) * (1 + V)));
+  const Extended ShipTime = TFloatEnvironment::Fenced(EarthTime * SquareRoot((1 - V) * (1 + V)));
   return Finite(TSteadyFlight{EarthTime, ShipTime}, {EarthTime, ShipTime});
 }
 
-std::optional<TBrakedFlight> CalcBrakedFlight(Extended Distance, Extended Acceleration) {
+std::optional<TBrakedFlight> CalcBrakedFlight(Extended Distance, Extended Acceleration,
+                                              std::optional<Extended> SpeedCap) {
   TFloatEnvironment Environment;
   const Extended D = TFloatEnvironment::Fenced(Distance);
   const Extended A = TFloatEnvironment::Fenced(Acceleration);
   if (!IsPositive(D) || !IsPositive(A)) return std::nullopt;
   const Extended Alpha = GravityInLightYears * A;
-  const Extended X = Alpha * D / 2;
-  const Extended Root = RootOfExcess(X);
-  const Extended TopFactor = 1 + X;
-  TBrakedFlight Flight;
-  Flight.EarthTime = TFloatEnvironment::Fenced(2 * Root / Alpha);
-  // ln(1 + x + √(x(x + 2))) as ln(1 + y): for a small x the sum would drop x's digits.
-  Flight.ShipTime = TFloatEnvironment::Fenced(2 * LnOnePlus(X + Root) / Alpha);
-  Flight.TopSpeed = TFloatEnvironment::Fenced(SpeedOfExcess(X, TopFactor));
-  Flight.TopFactor = TFloatEnvironment::Fenced(TopFactor);
-  return Finite(Flight, {X, Flight.EarthTime, Flight.ShipTime, Flight.TopSpeed, TopFactor});
+  TBrakedFlight Flight = MidpointFlight(D, Alpha);
+  if (SpeedCap) {
+    const Extended Cap = TFloatEnvironment::Fenced(*SpeedCap);
+    if (!(Cap > 0 && Cap < 1)) return std::nullopt;
+    // The coast is 2(x − (γ − 1))/α, with x = α·d/2 the midpoint's γ − 1: a difference
+    // that loses the digits the two have in common, so both are carried in double
+    // extended. Below 0 the cap is above the midpoint's speed.
+    const TDoubleExtended WideAlpha = WideGravityInLightYears * TDoubleExtended{A};
+    const TDoubleExtended Left =
+        WideAlpha * TDoubleExtended{D} / TDoubleExtended{2} - ExcessOfSpeed(Cap);
+    if (Left.Hi > 0) {
+      Flight = CoastingFlight(Alpha, Cap, (TDoubleExtended{2} * Left / WideAlpha).Hi);
+    }
+  }
+  Fence({&Flight.EarthTime, &Flight.ShipTime, &Flight.TopSpeed, &Flight.TopFactor,
+         &Flight.TopShortfall, &Flight.CoastDistance, &Flight.TopRapidity});
+  return Finite(Flight,
+                {Alpha * D, Flight.EarthTime, Flight.ShipTime, Flight.TopSpeed, Flight.TopFactor,
+                 Flight.TopShortfall, Flight.CoastDistance, Flight.TopRapidity});
+}
+
+std::optional<TFuel> CalcFuel(Extended Rapidity, Extended ExhaustSpeed) {
+  TFloatEnvironment Environment;
+  const Extended Phi = TFloatEnvironment::Fenced(Rapidity);
+  const Extended W = TFloatEnvironment::Fenced(ExhaustSpeed);
+  if (!IsNotNegative(Phi) || !(W > 0 && W <= 1)) return std::nullopt;
+  const Extended Exponent = 2 * Phi / W;
+  TFuel Fuel{Exp(Exponent), ExpMinusOne(Exponent)};
+  Fence({&Fuel.MassRatio, &Fuel.FuelPerTonne});
+  return Finite(Fuel, {Exponent, Fuel.MassRatio, Fuel.FuelPerTonne});
+}
+
+std::optional<TBudgetFlight> CalcBudgetFlight(Extended ShipTime, Extended Acceleration) {
+  TFloatEnvironment Environment;
+  const Extended Tau = TFloatEnvironment::Fenced(ShipTime);
+  const Extended A = TFloatEnvironment::Fenced(Acceleration);
+  if (!IsPositive(Tau) || !IsPositive(A)) return std::nullopt;
+  const Extended Alpha = GravityInLightYears * A;
+  // With m = e^φ − 1: cosh φ − 1 = m²/(2(1 + m)) and sinh φ = m(m + 2)/(2(1 + m)), each
+  // free of cancellation near 0 and written so that m² cannot overflow.
+  const Extended M = ExpMinusOne(Alpha * Tau / 2);
+  TBudgetFlight Flight{M / Alpha * (M / (1 + M)), M / Alpha * ((M + 2) / (1 + M))};
+  Fence({&Flight.Distance, &Flight.EarthTime});
+  return Finite(Flight, {M, Flight.Distance, Flight.EarthTime});
+}
+
+std::optional<TDeadlineFlight> CalcDeadlineFlight(Extended Distance, Extended Deadline) {
+  TFloatEnvironment Environment;
+  const Extended D = TFloatEnvironment::Fenced(Distance);
+  const Extended T = TFloatEnvironment::Fenced(Deadline);
+  if (!IsPositive(D) || !IsFiniteValue(T) || !(T > D)) return std::nullopt;
+  // From (α·T/2)² = x(x + 2) with x = α·d/2. T − d is exact where T is near d, and the
+  // quotients keep d² from overflowing.
+  const Extended Near = D / (T - D);
+  const Extended Alpha = 4 * Near / (T + D);
+  const Extended X = 2 * Near * (D / (T + D));
+  TDeadlineFlight Flight{Alpha / GravityInLightYears, 2 * RapidityOfExcess(X) / Alpha};
+  Fence({&Flight.Acceleration, &Flight.ShipTime});
+  return Finite(Flight, {Alpha, X, Flight.Acceleration, Flight.ShipTime});
+}
+
+std::optional<TReturnFlight> CalcReturnFlight(const TBrakedFlight& Flight, Extended DepartureYear,
+                                              Extended DepartureAge, Extended Stay) {
+  TFloatEnvironment Environment;
+  const Extended Year = TFloatEnvironment::Fenced(DepartureYear);
+  const Extended Age = TFloatEnvironment::Fenced(DepartureAge);
+  const Extended S = TFloatEnvironment::Fenced(Stay);
+  if (!IsNotNegative(Year) || !IsNotNegative(Age) || !IsNotNegative(S)) return std::nullopt;
+  const Extended Away = 2 * Flight.EarthTime + S;
+  TReturnFlight Return{Year + Flight.EarthTime, Year + Away, Age + (2 * Flight.ShipTime + S),
+                       Age + Away};
+  Fence({&Return.ArrivalYear, &Return.ReturnYear, &Return.CrewAge, &Return.EarthAge});
+  return Finite(Return, {Return.ArrivalYear, Return.ReturnYear, Return.CrewAge, Return.EarthAge});
+}
+
+namespace {
+Extended LightYearsPer(TDistanceUnit Unit) {
+  switch (Unit) {
+    case TDistanceUnit::Parsecs:
+      return LightYearsPerParsec;
+    case TDistanceUnit::AstronomicalUnits:
+      return MetresPerAstronomicalUnit / MetresPerLightYear;
+    case TDistanceUnit::Kilometres:
+      return 1000 / MetresPerLightYear;
+    case TDistanceUnit::LightYears:
+      break;
+  }
+  return 1;
+}
+}  // namespace
+
+Extended ToLightYears(Extended Value, TDistanceUnit Unit) {
+  TFloatEnvironment Environment;
+  return TFloatEnvironment::Fenced(Value * LightYearsPer(Unit));
+}
+
+Extended FromLightYears(Extended Value, TDistanceUnit Unit) {
+  TFloatEnvironment Environment;
+  return TFloatEnvironment::Fenced(Value / LightYearsPer(Unit));
+}
+
+Extended ToYears(Extended Value, TTimeUnit Unit) {
+  TFloatEnvironment Environment;
+  return TFloatEnvironment::Fenced(Unit == TTimeUnit::Days ? Value / DaysPerYear : Value);
+}
+
+Extended FromYears(Extended Value, TTimeUnit Unit) {
+  TFloatEnvironment Environment;
+  return TFloatEnvironment::Fenced(Unit == TTimeUnit::Days ? Value * DaysPerYear : Value);
 }

@@ -152,7 +152,7 @@ void TFlightForm::SetFactorSpeed() {
   ShowResults({Edit1}, {Edit2}, [](const TNumbers& In) -> std::optional<TNumbers> {
     const auto Speed = CalcFactorSpeed(In[0]);
     if (!Speed) return std::nullopt;
-    return TNumbers{*Speed};
+    return TNumbers{Speed->Speed};
   });
 }
 
