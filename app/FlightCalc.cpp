@@ -20,11 +20,12 @@ constexpr Extended DaysPerYear = Extended{36525} / 100;
 constexpr Extended MetresPerLightYear = Extended{299792458} * 31557600;
 constexpr Extended MetresPerAstronomicalUnit = 149597870700;
 
-// π from its first 36 digits, carried in double extended so that its Extended part is π
-// rounded once.
-constexpr TDoubleExtended Pi = (TDoubleExtended{3141592653589793238} +
-                                TDoubleExtended{462643383279502884} / TDoubleExtended{1e18L}) /
-                               TDoubleExtended{1e18L};
+// π from its first 37 digits, in two parts of 18 decimals, carried in double extended so
+// that its Extended part is π rounded once.
+constexpr TDoubleExtended PiDecimals{Extended{1000000000000000000}};
+constexpr TDoubleExtended Pi =
+    (TDoubleExtended{3141592653589793238} + TDoubleExtended{462643383279502884} / PiDecimals) /
+    PiDecimals;
 
 // A parsec is 648,000/π astronomical units.
 constexpr Extended LightYearsPerParsec =
