@@ -14,6 +14,12 @@ class TMemDriver final : public TContractDriver {
       dynamic_cast<TMemComboBox&>(Box).Type(Key);
     }
   }
+  void Step(TDropDownList& List, int Steps) override {
+    auto& Mem = dynamic_cast<TMemDropDownList&>(List);
+    for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
+      Mem.Choose(Mem.ItemIndex() + (Steps > 0 ? 1 : -1));
+    }
+  }
 
  private:
   TMemWidgetSet FWidgets;

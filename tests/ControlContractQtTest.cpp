@@ -39,6 +39,14 @@ class TQtDriver final : public TContractDriver {
     }
   }
 
+  void Step(TDropDownList& List, int Steps) override {
+    QWidget* Box = QtWidget(List);
+    Box->setFocus();
+    for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
+      QTest::keyClick(Box, Steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+  }
+
  private:
   static constexpr char Backspace = 8;
   static constexpr char CtrlZ = 26;

@@ -27,6 +27,7 @@
 
 #include "QtBorder.h"
 #include "QtText.h"
+#include "platform/Placement.h"
 
 namespace {
 // The name of the widget property that keeps a control's TabOrder.
@@ -472,15 +473,41 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
     Widget().show();
     // The designed position, scaled, may leave part of the window off a small screen.
     const QRect Frame = Widget().frameGeometry();
-    const QScreen* Screen = QGuiApplication::screenAt(Frame.center());
-    if (!Screen) Screen = QGuiApplication::primaryScreen();
-    if (Screen)
-      Widget().move(Widget().pos() + PlacedWhole(Frame, Screen->availableGeometry()) -
-                    Frame.topLeft());
+    if (const QScreen* Screen = ScreenOf(Frame)) {
+      MoveFrameTo(PlacedWhole(ScreenRect(Frame), ScreenRect(Screen->availableGeometry()),
+                              Screen->devicePixelRatio()));
+    }
     Widget().activateWindow();
   }
 
+  void ShowBeside(const TFormWindow& Anchor) override {
+    Show();
+    const QWidget* Other = QtWidget(Anchor);
+    if (!Other) return;
+    const QRect Beside = Other->frameGeometry();
+    if (const QScreen* Screen = ScreenOf(Beside)) {
+      MoveFrameTo(PlacedBeside(ScreenRect(Beside), ScreenRect(Widget().frameGeometry()),
+                               ScreenRect(Screen->availableGeometry()),
+                               Screen->devicePixelRatio()));
+    }
+  }
+
   void Close() override { Widget().close(); }
+
+ private:
+  static TScreenRect ScreenRect(const QRect& Rect) {
+    return {Rect.x(), Rect.y(), Rect.width(), Rect.height()};
+  }
+  // The screen that shows most of Frame: the one under its centre, else the first.
+  static const QScreen* ScreenOf(const QRect& Frame) {
+    const QScreen* Screen = QGuiApplication::screenAt(Frame.center());
+    return Screen ? Screen : QGuiApplication::primaryScreen();
+  }
+  // Moves the window so that its frame's top left corner is at Corner.
+  void MoveFrameTo(TScreenPoint Corner) {
+    const QRect Frame = Widget().frameGeometry();
+    Widget().move(Widget().pos() + QPoint(Corner.X, Corner.Y) - Frame.topLeft());
+  }
 };
 
 using TQtGroupBox = TQtControl<TGroupBox, QGroupBox>;
@@ -734,6 +761,39 @@ class TQtTextBox final : public TQtControl<TBase, TWidget>, public TQtTextHost {
   TUndoHistory::TState FShown;
 };
 
+// A drop-down list on a QComboBox that cannot be edited. Only the user's choice raises
+// OnChange: the box's index signal is ignored while the items or the index are set from
+// code.
+class TQtDropDownList final : public TQtControl<TDropDownList, QComboBox> {
+ public:
+  explicit TQtDropDownList(QComboBox* Box) : TQtControl(Box) {
+    Connect(Box, &QComboBox::currentIndexChanged, [this] {
+      if (!FQuiet) Change();
+    });
+  }
+  void SetItems(const std::vector<std::string>& Items) override {
+    const QScopedValueRollback<bool> Quiet(FQuiet, true);
+    Widget().clear();
+    for (const std::string& Item : Items) Widget().addItem(QStringFromCp1251(Item));
+    Widget().setCurrentIndex(-1);
+  }
+  std::vector<std::string> Items() const override {
+    std::vector<std::string> Items;
+    for (int I = 0; I < Widget().count(); ++I) {
+      Items.push_back(Cp1251FromQString(Widget().itemText(I)));
+    }
+    return Items;
+  }
+  int ItemIndex() const override { return Widget().currentIndex(); }
+  void SetItemIndex(int Value) override {
+    const QScopedValueRollback<bool> Quiet(FQuiet, true);
+    Widget().setCurrentIndex(Value >= 0 && Value < Widget().count() ? Value : -1);
+  }
+
+ private:
+  bool FQuiet = false;
+};
+
 QWidget& WidgetOf(TWinControl& Parent) {
   QWidget* Widget = QtWidget(Parent);
   if (!Widget) throw std::invalid_argument("the parent control has no Qt widget");
@@ -747,14 +807,6 @@ TWidget* NewPlaced(TWinControl& Parent, const TControlTemplate& Template) {
   return Widget;
 }
 }  // namespace
-
-QPoint PlacedWhole(const QRect& Frame, const QRect& Available) {
-  const auto Within = [](int Start, int Size, int First, int Room) {
-    return Size >= Room ? First : std::clamp(Start, First, First + Room - Size);
-  };
-  return {Within(Frame.x(), Frame.width(), Available.x(), Available.width()),
-          Within(Frame.y(), Frame.height(), Available.y(), Available.height())};
-}
 
 double TemplateScale(const QScreen* Screen, int PixelsPerInch) {
   if (!Screen || PixelsPerInch <= 0 || Screen->logicalDotsPerInch() <= 0) return 1.0;
@@ -790,6 +842,13 @@ std::unique_ptr<TEdit> TQtWidgetSet::NewEdit(TWinControl& Parent,
                                              const TControlTemplate& Template) {
   auto* Line = NewPlaced<TQtLineEdit>(Parent, Template);
   Line->setReadOnly(Template.ReadOnly);
+  // A read-only box looks read-only, as on the platform the window was designed on: the
+  // window's own colour behind the text instead of an input field's.
+  if (Template.ReadOnly) {
+    QPalette Palette = Line->palette();
+    Palette.setColor(QPalette::Base, Palette.color(QPalette::Window));
+    Line->setPalette(Palette);
+  }
   return std::make_unique<TQtTextBox<TEdit, TQtLineEdit>>(Line, Line);
 }
 
@@ -812,6 +871,17 @@ std::unique_ptr<TButton> TQtWidgetSet::NewButton(TWinControl& Parent,
   Button->setAutoDefault(false);
   Button->setDefault(false);
   return std::make_unique<TQtButton>(Button);
+}
+
+std::unique_ptr<TDropDownList> TQtWidgetSet::NewDropDownList(TWinControl& Parent,
+                                                             const TControlTemplate& Template) {
+  auto* Box = NewPlaced<QComboBox>(Parent, Template);
+  Box->setEditable(false);
+  return std::make_unique<TQtDropDownList>(Box);
+}
+
+void TQtWidgetSet::SetClipboardText(const std::string& Text) {
+  QGuiApplication::clipboard()->setText(QStringFromCp1251(WithLfBreaks(Text)));
 }
 
 void TQtWidgetSet::ShowInformation(const std::string& Text) {

@@ -33,6 +33,9 @@ class TContractDriver {
   // The user types Key into Box as the keyboard delivers it: a code page 1251 character,
   // Backspace (8), or Ctrl+Z (26), the user's undo.
   virtual void Type(TCustomTextBox& Box, char Key) = 0;
+  // The user moves List's choice Steps items down (up where below 0) with the arrow keys
+  // while it has the focus.
+  virtual void Step(TDropDownList& List, int Steps) = 0;
 };
 
 // The widget set a test program holds to the contract.
@@ -70,6 +73,8 @@ class ControlContract : public testing::TestWithParam<TContractSubject> {
   // The texts each box's OnChange saw, in order, and the keys its OnKeyPress saw.
   std::vector<std::string> Changes;
   std::string Keys;
+  // The item List held each time its OnChange ran.
+  std::vector<int> Choices;
   // Applied by OnKeyPress to Key after recording it; none leaves every key as it came.
   std::function<void(char&)> KeyRule;
 };
