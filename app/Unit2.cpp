@@ -84,9 +84,9 @@ constexpr const char* Constants =
 // its label.
 constexpr int FirstColumn = 16;
 constexpr int SecondColumn = 389;
-constexpr int ThirdColumn = 851;
+constexpr int ThirdColumn = 901;
 constexpr int NarrowGroup = 361;
-constexpr int WideGroup = 450;
+constexpr int WideGroup = 500;
 constexpr int FieldHeight = 24;
 constexpr int LabelHeight = 16;
 constexpr int GroupGap = 12;
@@ -167,7 +167,7 @@ TTimeUnit TimeUnitOf(const TDropDownList* List) {
 }  // namespace
 
 TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
-    : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1228, 660)) {
+    : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1278, 660)) {
   TWidgetSet& W = Widgets();
   // Made in the template's order, which is also the tab order within each parent: down
   // the first column, then the second, then the third, as the window reads.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Win32Text.h"
+#include "platform/Placement.h"
 
 struct TWin32Session {
   std::function<void()> EndSession;
@@ -285,6 +286,24 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
 
   void Close() override { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
+  void ShowBeside(const TFormWindow& Anchor) override {
+    Show();
+    HWND Other = Win32Handle(Anchor);
+    RECT Beside;
+    RECT Frame;
+    MONITORINFO Monitor = {};
+    Monitor.cbSize = sizeof Monitor;
+    if (!Other || !GetWindowRect(Other, &Beside) || !GetWindowRect(Handle(), &Frame) ||
+        !GetMonitorInfoW(MonitorFromWindow(Other, MONITOR_DEFAULTTONEAREST), &Monitor)) {
+      return;
+    }
+    // Windows places in device pixels: the scale is 1.
+    const TScreenPoint Corner =
+        PlacedBeside(ScreenRect(Beside), ScreenRect(Frame), ScreenRect(Monitor.rcWork), 1);
+    SetWindowPos(Handle(), nullptr, Corner.X, Corner.Y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
   // Moves the focus from the control that holds From to the next (or previous) one in
   // the tab order that is enabled and visible, round the end.
   void Tab(HWND From, bool Backward) {
@@ -370,6 +389,10 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
     Font = CreateFontW(-Scaled(FFontHeight, Scale), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, FFontFace.c_str());
+  }
+
+  static TScreenRect ScreenRect(const RECT& Rect) {
+    return {Rect.left, Rect.top, Rect.right - Rect.left, Rect.bottom - Rect.top};
   }
 
   static bool IsReachable(const TWin32Window* Control) {
@@ -569,6 +592,42 @@ class TWin32Button final : public TWin32Control<TButton> {
       return 0;
     }
     return TWin32Control::Message(Window, Msg, W, L);
+  }
+};
+
+// A drop-down list on a COMBOBOX with CBS_DROPDOWNLIST. The list tells of the user's choice
+// alone (CBN_SELCHANGE); a choice made from code raises nothing.
+class TWin32DropDownList final : public TWin32Control<TDropDownList> {
+ public:
+  using TWin32Control::TWin32Control;
+
+  void SetItems(const std::vector<std::string>& Items) override {
+    SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+    for (const std::string& Item : Items) {
+      const std::wstring Text = WideFromCp1251(Item);
+      SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text.c_str()));
+    }
+  }
+  std::vector<std::string> Items() const override {
+    std::vector<std::string> Items;
+    const LRESULT Count = SendMessageW(Handle(), CB_GETCOUNT, 0, 0);
+    for (LRESULT I = 0; I < Count; ++I) {
+      std::wstring Text(static_cast<std::size_t>(SendMessageW(Handle(), CB_GETLBTEXTLEN, I, 0)),
+                        L'\0');
+      SendMessageW(Handle(), CB_GETLBTEXT, I, reinterpret_cast<LPARAM>(Text.data()));
+      Items.push_back(Cp1251FromWide(Text));
+    }
+    return Items;
+  }
+  int ItemIndex() const override {
+    return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+  }
+  void SetItemIndex(int Value) override {
+    const LRESULT Count = SendMessageW(Handle(), CB_GETCOUNT, 0, 0);
+    SendMessageW(Handle(), CB_SETCURSEL, Value >= 0 && Value < Count ? Value : -1, 0);
+  }
+  void Notified(WORD Code) override {
+    if (Code == CBN_SELCHANGE) Change();
   }
 };
 
@@ -928,6 +987,33 @@ std::unique_ptr<TButton> TWin32WidgetSet::NewButton(TWinControl& Parent,
                                                     const TControlTemplate& Template) {
   HWND Button = NewChild(Parent, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0, Template);
   return std::make_unique<TWin32Button>(Button, Template, true);
+}
+
+std::unique_ptr<TDropDownList> TWin32WidgetSet::NewDropDownList(TWinControl& Parent,
+                                                                const TControlTemplate& Template) {
+  const int ListHeight = ComboListLines * Template.Height;
+  HWND List = NewChild(Parent, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+                       Template, ListHeight);
+  return std::make_unique<TWin32DropDownList>(List, Template, true, ListHeight);
+}
+
+void TWin32WidgetSet::SetClipboardText(const std::string& Text) {
+  std::wstring Units;
+  for (const wchar_t Unit : WideFromCp1251(WithLfBreaks(Text))) {
+    if (Unit == L'\n') Units += L'\r';
+    Units += Unit;
+  }
+  // The clipboard keeps data only from an owner window: the active one.
+  if (!OpenClipboard(GetActiveWindow())) return;
+  EmptyClipboard();
+  if (HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, (Units.size() + 1) * sizeof(wchar_t))) {
+    auto* Copy = static_cast<wchar_t*>(GlobalLock(Data));
+    std::copy(Units.begin(), Units.end(), Copy);
+    Copy[Units.size()] = L'\0';
+    GlobalUnlock(Data);
+    if (!SetClipboardData(CF_UNICODETEXT, Data)) GlobalFree(Data);
+  }
+  CloseClipboard();
 }
 
 void TWin32WidgetSet::ShowInformation(const std::string& Text) {

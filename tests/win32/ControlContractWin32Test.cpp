@@ -52,6 +52,13 @@ class TWin32ContractDriver final : public TContractDriver {
     }
   }
 
+  void Step(TDropDownList& List, int Steps) override {
+    Focus(List);
+    for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
+      Press(Steps > 0 ? TKey::Down : TKey::Up);
+    }
+  }
+
  private:
   TWidgetSet& FWidgets;
 };
