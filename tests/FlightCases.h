@@ -3,6 +3,7 @@
 // fields by its own set's means and holds them to these rows. Texts are UTF-8.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Unit2.h"
@@ -191,7 +192,13 @@ inline const std::vector<TFlightUnitRow> FlightUnitRows = {
     {3, 1, "0,00023375231216465", "18301565,5416107"},
 };
 
-// What «Копировать» puts on the clipboard for a trip of 4,24 light years at 1 g, capped at
+// A trip of 4,24 light years at 1 g, capped at 0,5, with photon fuel, leaving in 2100 at 30
+// and staying 2 years: each input and its text.
+inline const std::vector<std::pair<TFlightField, std::string>> FlightTrip = {
+    {&TFlightForm::Edit7, "4,24"},  {&TFlightForm::Edit14, "0,5"}, {&TFlightForm::Edit15, "1"},
+    {&TFlightForm::Edit28, "2100"}, {&TFlightForm::Edit29, "30"},  {&TFlightForm::Edit30, "2"}};
+
+// What «Копировать» puts on the clipboard for that trip of 4,24 light years at 1 g, capped at
 // 0,5, with photon fuel, leaving in 2100 at 30 and staying 2 years.
 inline const char* const FlightCopyText =
     "Кварелон — полёт\n"

@@ -89,14 +89,7 @@ class FlightFormGuiTest : public TWindowTest {
   }
 
   void copyPutsTheWholeWindowOnTheClipboard() {
-    for (const auto& [Edit, Text] : {std::pair{Flight->Edit7, "4,24"},
-                                     {Flight->Edit14, "0,5"},
-                                     {Flight->Edit15, "1"},
-                                     {Flight->Edit28, "2100"},
-                                     {Flight->Edit29, "30"},
-                                     {Flight->Edit30, "2"}}) {
-      Enter(Edit, Text);
-    }
+    for (const auto& [Field, Text] : FlightTrip) Enter(Flight->*Field, Text);
     Click(Flight->Button1);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(FlightCopyText));
   }

@@ -252,14 +252,7 @@ TEST_F(FlightFormTest, ResultsFollowTheChosenUnits) {
 // «Копировать» puts the whole window on the clipboard, each group with its fields and
 // units, then the constants.
 TEST_F(FlightFormTest, CopyPutsTheWholeWindowOnTheClipboard) {
-  for (const auto& [Edit, Text] : {std::pair{Form.Edit7, "4,24"},
-                                   {Form.Edit14, "0,5"},
-                                   {Form.Edit15, "1"},
-                                   {Form.Edit28, "2100"},
-                                   {Form.Edit29, "30"},
-                                   {Form.Edit30, "2"}}) {
-    Enter(Edit, Text);
-  }
+  for (const auto& [Field, Text] : FlightTrip) Enter(Form.*Field, Cp(Text));
   Form.Button1->Click();
   EXPECT_EQ(Widgets.Clipboard, Cp(FlightCopyText));
 }

@@ -596,7 +596,8 @@ class TWin32Button final : public TWin32Control<TButton> {
 };
 
 // A drop-down list on a COMBOBOX with CBS_DROPDOWNLIST. The list tells of the user's choice
-// alone (CBN_SELCHANGE); a choice made from code raises nothing.
+// alone (CBN_SELCHANGE), a choice made from code raises nothing; but it tells of an arrow
+// key that leaves the choice as it was too, so the choice is compared with the last one.
 class TWin32DropDownList final : public TWin32Control<TDropDownList> {
  public:
   using TWin32Control::TWin32Control;
@@ -607,6 +608,7 @@ class TWin32DropDownList final : public TWin32Control<TDropDownList> {
       const std::wstring Text = WideFromCp1251(Item);
       SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text.c_str()));
     }
+    FChosen = ItemIndex();
   }
   std::vector<std::string> Items() const override {
     std::vector<std::string> Items;
@@ -625,10 +627,16 @@ class TWin32DropDownList final : public TWin32Control<TDropDownList> {
   void SetItemIndex(int Value) override {
     const LRESULT Count = SendMessageW(Handle(), CB_GETCOUNT, 0, 0);
     SendMessageW(Handle(), CB_SETCURSEL, Value >= 0 && Value < Count ? Value : -1, 0);
+    FChosen = ItemIndex();
   }
   void Notified(WORD Code) override {
-    if (Code == CBN_SELCHANGE) Change();
+    if (Code != CBN_SELCHANGE || ItemIndex() == FChosen) return;
+    FChosen = ItemIndex();
+    Change();
   }
+
+ private:
+  int FChosen = -1;  // the item chosen when the list last told of it
 };
 
 // Input that edits the EDIT's text or acts on it as it stands.

@@ -171,8 +171,9 @@ TEST_F(FlightFormWin32Test, EveryCaptionIsWholeAndClearOfItsNeighbours) {
       const TRectangle Frame = Bounds(*Group);
       EXPECT_LE(Place.Left + Place.Width, Frame.Width - Dpi / 24);
       // A label of the left column ends before the right column begins.
-      if (Place.Left < Frame.Width / 2)
+      if (Place.Left < Frame.Width / 2) {
         EXPECT_LT(Place.Left + Place.Width, Frame.Width / 2 + Dpi / 12);
+      }
     }
   }
 }
@@ -196,14 +197,7 @@ TEST_F(FlightFormWin32Test, UnitListsChooseTheUnitsByKey) {
 }
 
 TEST_F(FlightFormWin32Test, CopyPutsTheWholeWindowOnTheClipboard) {
-  for (const auto& [Edit, Text] : {std::pair{Flight->Edit7, "4,24"},
-                                   {Flight->Edit14, "0,5"},
-                                   {Flight->Edit15, "1"},
-                                   {Flight->Edit28, "2100"},
-                                   {Flight->Edit29, "30"},
-                                   {Flight->Edit30, "2"}}) {
-    Enter(Edit, Text);
-  }
+  for (const auto& [Field, Text] : FlightTrip) Enter(Flight->*Field, Text);
   Click(*Flight->Button1);
   std::string Expected;
   for (const char Each : std::string(FlightCopyText)) {
@@ -213,13 +207,23 @@ TEST_F(FlightFormWin32Test, CopyPutsTheWholeWindowOnTheClipboard) {
   EXPECT_EQ(ClipboardUtf8(), Expected);
 }
 
-// Beside the main window: to its right on the test's screen.
+// Beside the main window wherever that has moved: to its right from the screen's left edge,
+// to its left from its right edge.
 TEST_F(FlightFormWin32Test, OpensBesideTheMainWindow) {
+  const TRectangle Work = WorkArea(*Form);
   const TRectangle Main = ScreenBounds(Form->Window());
-  const TRectangle Placed = ScreenBounds(Flight->Window());
-  EXPECT_EQ(Placed.Top, Main.Top);
-  EXPECT_TRUE(Placed.Left == Main.Left + Main.Width || Placed.Left + Placed.Width == Main.Left)
-      << Placed.Left << " beside " << Main.Left << "+" << Main.Width;
+  for (const bool AtLeftEdge : {true, false}) {
+    SCOPED_TRACE(AtLeftEdge ? "main window at the left edge" : "at the right edge");
+    PostClose(*Flight);
+    ProcessMessages();
+    MoveTo(*Form, AtLeftEdge ? Work.Left : Work.Left + Work.Width - Main.Width, Work.Top + 20);
+    Activate(*Form);
+    Click(*Form->Button5);
+    const TRectangle Moved = ScreenBounds(Form->Window());
+    const TRectangle Placed = ScreenBounds(Flight->Window());
+    EXPECT_EQ(Placed.Top, Moved.Top);
+    EXPECT_EQ(Placed.Left, AtLeftEdge ? Moved.Left + Moved.Width : Moved.Left - Placed.Width);
+  }
 }
 
 TEST_F(FlightFormWin32Test, ButtonSitsLastInTheBottomRow) {

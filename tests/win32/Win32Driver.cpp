@@ -323,6 +323,20 @@ TRectangle ScreenBounds(const TObject& Control) {
   return {Frame.left, Frame.top, Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
+TRectangle WorkArea(const TForm& Form) {
+  MONITORINFO Monitor = {};
+  Monitor.cbSize = sizeof Monitor;
+  GetMonitorInfoW(MonitorFromWindow(Handle(Form.Window()), MONITOR_DEFAULTTONEAREST), &Monitor);
+  const RECT& Work = Monitor.rcWork;
+  return {Work.left, Work.top, Work.right - Work.left, Work.bottom - Work.top};
+}
+
+void MoveTo(const TForm& Form, int Left, int Top) {
+  SetWindowPos(Handle(Form.Window()), nullptr, Left, Top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ProcessMessages();
+}
+
 bool CaptionFits(const TObject& Control) {
   HWND Window = Handle(Control);
   const std::wstring Caption = TextOf(Window);

@@ -96,6 +96,10 @@ struct TRectangle {
 TRectangle Bounds(const TObject& Control);
 // Control's window's place on the screen, its frame included.
 TRectangle ScreenBounds(const TObject& Control);
+// The work area of the monitor Form's window is on.
+TRectangle WorkArea(const TForm& Form);
+// Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.
+void MoveTo(const TForm& Form, int Left, int Top);
 // Whether Control's caption fits in it as drawn in its font, on one line.
 bool CaptionFits(const TObject& Control);
 
