@@ -84,9 +84,9 @@ constexpr const char* Constants =
 // its label.
 constexpr int FirstColumn = 16;
 constexpr int SecondColumn = 389;
-constexpr int ThirdColumn = 901;
+constexpr int ThirdColumn = 941;
 constexpr int NarrowGroup = 361;
-constexpr int WideGroup = 500;
+constexpr int WideGroup = 540;
 constexpr int FieldHeight = 24;
 constexpr int LabelHeight = 16;
 constexpr int GroupGap = 12;
@@ -103,13 +103,14 @@ int GroupHeight(int Rows) {
   return 28 + 56 * Rows;
 }
 
-// A group's field columns share its width: 16 pixels of margin, and as much between.
+// A group's two field columns, 16 pixels in from its left side and from its middle; in a
+// wide group the fields keep their width and the long captions above them the room.
 int FieldWidth(int GroupWidth) {
-  return (GroupWidth - 3 * 16) / 2;
+  return std::min((GroupWidth - 3 * 16) / 2, 202);
 }
 
 int FieldLeft(int GroupWidth, int Column) {
-  return 16 + Column * (FieldWidth(GroupWidth) + 16);
+  return Column == 0 ? 16 : GroupWidth / 2 + 8;
 }
 
 // A label as wide as its caption, at 6.9 pixels a character of the design font, its
@@ -167,7 +168,7 @@ TTimeUnit TimeUnitOf(const TDropDownList* List) {
 }  // namespace
 
 TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
-    : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1278, 660)) {
+    : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1318, 660)) {
   TWidgetSet& W = Widgets();
   // Made in the template's order, which is also the tab order within each parent: down
   // the first column, then the second, then the third, as the window reads.

@@ -71,7 +71,7 @@ TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
                                .Caption = Cp("Кварелон — полёт"),
                                .Left = 442,
                                .Top = 149,
-                               .ClientWidth = 1278,
+                               .ClientWidth = 1318,
                                .ClientHeight = 660,
                                .FontName = "MS Sans Serif",
                                .FontHeight = 13,
@@ -87,12 +87,12 @@ TEST_F(FlightFormTest, GroupsFollowTheDesignedTemplate) {
       {"GroupBox1", "TGroupBox", "window", 16, 112, 361, 140, 1, Cp("Скорость по коэффициенту")},
       {"GroupBox2", "TGroupBox", "window", 16, 264, 361, 140, 2,
        Cp("Полёт с постоянной скоростью")},
-      {"GroupBox3", "TGroupBox", "window", 389, 16, 500, 364, 3,
+      {"GroupBox3", "TGroupBox", "window", 389, 16, 540, 364, 3,
        Cp("Полёт с ускорением и торможением")},
-      {"GroupBox6", "TGroupBox", "window", 389, 392, 500, 252, 4, Cp("Обратный путь")},
-      {"GroupBox4", "TGroupBox", "window", 901, 16, 361, 140, 5, Cp("Дальность за время на борту")},
-      {"GroupBox5", "TGroupBox", "window", 901, 168, 361, 140, 6, Cp("Успеть к сроку")},
-      {"Button1", "TButton", "window", 1142, 612, 120, 32, 7, Cp("Копировать"),
+      {"GroupBox6", "TGroupBox", "window", 389, 392, 540, 252, 4, Cp("Обратный путь")},
+      {"GroupBox4", "TGroupBox", "window", 941, 16, 361, 140, 5, Cp("Дальность за время на борту")},
+      {"GroupBox5", "TGroupBox", "window", 941, 168, 361, 140, 6, Cp("Успеть к сроку")},
+      {"Button1", "TButton", "window", 1182, 612, 120, 32, 7, Cp("Копировать"),
        Cp("Скопировать всё окно в буфер обмена текстом: данные, результаты, единицы и "
           "постоянные")},
   };
@@ -116,7 +116,7 @@ TEST_F(FlightFormTest, FieldsSitUnderTheirLabelsWithinTheirGroups) {
   const std::vector<TEdit*> Results = Fields(FlightResults);
   for (const TControlRow& Row : Made) {
     if (Row.Parent == "window") {
-      EXPECT_LE(Row.Left + Row.Width, 1278 - 16) << Row;
+      EXPECT_LE(Row.Left + Row.Width, 1318 - 16) << Row;
       EXPECT_LE(Row.Top + Row.Height, 660 - 16) << Row;
       continue;
     }
