@@ -30,7 +30,9 @@ deps:
 # The README's picture of the window, taken under a virtual X display.
 screenshot: program
 	@tools/install-deps screenshot
-	tools/screenshot $(BUILD)/Vexa docs/window.png docs/flight.png
+	tools/screenshot $(BUILD)/Vexa docs/window.png
+	SCREENSHOT_DPI=96 tools/screenshot $(BUILD)/Vexa $(BUILD)/window-96.png docs/flight.png
+	SCREENSHOT_DPI=144 tools/screenshot $(BUILD)/Vexa $(BUILD)/window-144.png docs/flight-144.png
 
 # Fuzzing: the libFuzzer targets of the core, built with Clang in build-fuzz/, each run for
 # FUZZ_SECONDS from a scratch copy of its seed corpus in fuzz/corpus/; any finding fails.
@@ -151,6 +153,7 @@ screenshot-windows: windows
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-96dpi.png
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-144dpi.png
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-flight.png flight
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-flight-144dpi.png flight
 
 # The Windows row of the benchmark table: the program's start-up under Wine against a bare
 # Win32 window with the same controls.

@@ -269,6 +269,7 @@ TEST_F(VexaFormTest, FlightButtonOpensOneFlightWindowAndBringsItBack) {
   TFlightForm* Opened = Form.FlightForm.get();
   auto& Window = dynamic_cast<TMemFormWindow&>(Opened->Window());
   EXPECT_TRUE(Window.Visible);
+  EXPECT_EQ(Window.ShownBeside, &Form.Window()) << "it opens beside the main window";
   EXPECT_EQ(Window.Template.Caption, Cp("Кварелон — полёт"));
   // The user's input stays when the window is brought back, also after closing it.
   dynamic_cast<TMemEdit&>(*Opened->Edit1).TypeText("2");

@@ -110,7 +110,8 @@ class VexaFormGuiTest : public TWindowTest {
         {{1920, 1080}, 1, false, false},
         {{800, 800}, 1, true, false},  // Qt's default offscreen screen
         {{800, 600}, 1, true, false},
-        {{683, 400}, 1.5, true, true},  // 1024 x 600 at 150 %
+        {{683, 400}, 1.5, true, true},   // 1024 x 600 at 150 %
+        {{911, 512}, 1.5, true, false},  // 1366 x 768 at 150 %
     };
     const auto Row = std::find_if(std::begin(Rows), std::end(Rows), [&](const auto& Each) {
       return Each.Screen == Available.size() && Each.Scale == Screen->devicePixelRatio();
@@ -122,9 +123,17 @@ class VexaFormGuiTest : public TWindowTest {
                             .arg(Screen->devicePixelRatio())));
     const QRect Frame = QtWidget(Form->Window())->frameGeometry();
     QVERIFY(Available.contains(Frame));
-    // Moved just enough: to the edge it crossed, and no further.
-    QCOMPARE(Frame.left(), Row->MovedLeft ? Available.right() + 1 - Frame.width() : 686);
-    QCOMPARE(Frame.top(), Row->MovedUp ? Available.bottom() + 1 - Frame.height() : 119);
+    // Whole in device pixels too, and moved just enough: to the last place where it is,
+    // and no further.
+    const auto LastWhole = [&Row](int Size, int Room) {
+      int Start = Room - Size;
+      while (DeviceEnd(Start, Size, Row->Scale) > int(Room * Row->Scale)) --Start;
+      return Start;
+    };
+    QVERIFY(DeviceEnd(Frame.left(), Frame.width(), Row->Scale) <=
+            int((Available.right() + 1) * Row->Scale));
+    QCOMPARE(Frame.left(), Row->MovedLeft ? LastWhole(Frame.width(), Available.width()) : 686);
+    QCOMPARE(Frame.top(), Row->MovedUp ? LastWhole(Frame.height(), Available.height()) : 119);
   }
 
   void endsWithExitCodeZeroOnSignals_data() {

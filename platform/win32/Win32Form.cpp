@@ -4,6 +4,7 @@
 #include "Win32Control.h"
 #include "Win32Controls.h"
 #include "Win32Text.h"
+#include "platform/Placement.h"
 
 struct TWin32Session {
   std::function<void()> EndSession;
@@ -115,6 +116,24 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
 
   void Close() override { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
+  void ShowBeside(const TFormWindow& Anchor) override {
+    Show();
+    HWND Other = Win32Handle(Anchor);
+    RECT Beside;
+    RECT Frame;
+    MONITORINFO Monitor = {};
+    Monitor.cbSize = sizeof Monitor;
+    if (!Other || !GetWindowRect(Other, &Beside) || !GetWindowRect(Handle(), &Frame) ||
+        !GetMonitorInfoW(MonitorFromWindow(Other, MONITOR_DEFAULTTONEAREST), &Monitor)) {
+      return;
+    }
+    // Windows places in device pixels: the scale is 1.
+    const TScreenPoint Corner =
+        PlacedBeside(ScreenRect(Beside), ScreenRect(Frame), ScreenRect(Monitor.rcWork), 1);
+    SetWindowPos(Handle(), nullptr, Corner.X, Corner.Y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
   // Moves the focus from the control that holds From to the next (or previous) one in
   // the tab order that is enabled and visible, round the end.
   void Tab(HWND From, bool Backward) {
@@ -200,6 +219,10 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
     Font = CreateFontW(-Scaled(FFontHeight, Scale), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                        RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, FFontFace.c_str());
+  }
+
+  static TScreenRect ScreenRect(const RECT& Rect) {
+    return {Rect.left, Rect.top, Rect.right - Rect.left, Rect.bottom - Rect.top};
   }
 
   static bool IsReachable(const TWin32Window* Control) {

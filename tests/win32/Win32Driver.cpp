@@ -92,6 +92,10 @@ TKeyStroke StrokeOf(TKey Key) {
       return {'Z', {VK_CONTROL}};
     case TKey::ShiftInsert:
       return {VK_INSERT, {VK_SHIFT}};
+    case TKey::Down:
+      return {VK_DOWN, {}};
+    case TKey::Up:
+      return {VK_UP, {}};
   }
   throw std::invalid_argument("unknown key");
 }
@@ -101,7 +105,10 @@ INPUT KeyInput(WORD VirtualKey, bool Up) {
   Input.type = INPUT_KEYBOARD;
   Input.ki.wVk = VirtualKey;
   Input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VirtualKey, MAPVK_VK_TO_VSC));
-  if (VirtualKey == VK_DELETE || VirtualKey == VK_INSERT) Input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+  if (VirtualKey == VK_DELETE || VirtualKey == VK_INSERT || VirtualKey == VK_DOWN ||
+      VirtualKey == VK_UP) {
+    Input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+  }
   if (Up) Input.ki.dwFlags |= KEYEVENTF_KEYUP;
   return Input;
 }
@@ -182,6 +189,19 @@ void SetClipboard(std::u16string_view Units) {
   GlobalUnlock(Data);
   SetClipboardData(CF_UNICODETEXT, Data);
   CloseClipboard();
+}
+
+std::string ClipboardUtf8() {
+  std::wstring Text;
+  if (!OpenClipboard(nullptr)) throw std::runtime_error("cannot open the clipboard");
+  if (HANDLE Data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* Units = static_cast<const wchar_t*>(GlobalLock(Data))) {
+      Text = Units;
+      GlobalUnlock(Data);
+    }
+  }
+  CloseClipboard();
+  return Utf8(Text);
 }
 
 void PasteFromMenu(const TObject& Control) {
@@ -296,6 +316,26 @@ TRectangle Bounds(const TObject& Control) {
   GetWindowRect(Window, &Frame);
   MapWindowPoints(HWND_DESKTOP, GetParent(Window), reinterpret_cast<POINT*>(&Frame), 2);
   return {Frame.left, Frame.top, Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+TRectangle ScreenBounds(const TObject& Control) {
+  RECT Frame;
+  GetWindowRect(Handle(Control), &Frame);
+  return {Frame.left, Frame.top, Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+TRectangle WorkArea(const TForm& Form) {
+  MONITORINFO Monitor = {};
+  Monitor.cbSize = sizeof Monitor;
+  GetMonitorInfoW(MonitorFromWindow(Handle(Form.Window()), MONITOR_DEFAULTTONEAREST), &Monitor);
+  const RECT& Work = Monitor.rcWork;
+  return {Work.left, Work.top, Work.right - Work.left, Work.bottom - Work.top};
+}
+
+void MoveTo(const TForm& Form, int Left, int Top) {
+  SetWindowPos(Handle(Form.Window()), nullptr, Left, Top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ProcessMessages();
 }
 
 bool CaptionFits(const TObject& Control) {

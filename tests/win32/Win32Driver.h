@@ -23,7 +23,9 @@ enum class TKey {
   CtrlA,
   CtrlV,
   CtrlZ,
-  ShiftInsert
+  ShiftInsert,
+  Down,
+  Up
 };
 
 // Gives Control the keyboard focus, as a click into it would.
@@ -45,6 +47,8 @@ void PressAlt(wchar_t Key);
 std::u16string Utf16(std::string_view Utf8);
 // Puts Units (UTF-16, lone surrogates allowed) on the clipboard as its text.
 void SetClipboard(std::u16string_view Units);
+// The clipboard's text as UTF-8, its line breaks as they are; empty when it holds none.
+std::string ClipboardUtf8();
 // The context menu's Paste on Control's edit window: WM_PASTE.
 void PasteFromMenu(const TObject& Control);
 // Ctrl+Z as the edit window's context menu sends it: EM_UNDO.
@@ -92,6 +96,12 @@ struct TRectangle {
   int Left, Top, Width, Height;
 };
 TRectangle Bounds(const TObject& Control);
+// Control's window's place on the screen, its frame included.
+TRectangle ScreenBounds(const TObject& Control);
+// The work area of the monitor Form's window is on.
+TRectangle WorkArea(const TForm& Form);
+// Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.
+void MoveTo(const TForm& Form, int Left, int Top);
 // Whether Control's caption fits in it as drawn in its font, on one line.
 bool CaptionFits(const TObject& Control);
 

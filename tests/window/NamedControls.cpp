@@ -46,6 +46,11 @@ std::unique_ptr<TButton> TNamingWidgetSet::NewButton(TWinControl& Parent,
   return Noted(FMaker.NewButton(Parent, Template), Parent, Template);
 }
 
+std::unique_ptr<TDropDownList> TNamingWidgetSet::NewDropDownList(TWinControl& Parent,
+                                                                 const TControlTemplate& Template) {
+  return Noted(FMaker.NewDropDownList(Parent, Template), Parent, Template);
+}
+
 TControl& TNamingWidgetSet::Named(const TFormWindow& Window, const std::string& Name) const {
   for (const TNamed& Each : FNamed) {
     if (Each.Window == &Window && Each.Name == Name && Each.Control != &Window) {

@@ -23,7 +23,10 @@ class TNamingWidgetSet final : public TWidgetSet {
                                          const TControlTemplate& Template) override;
   std::unique_ptr<TButton> NewButton(TWinControl& Parent,
                                      const TControlTemplate& Template) override;
+  std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
+                                                 const TControlTemplate& Template) override;
   void ShowInformation(const std::string& Text) override { FMaker.ShowInformation(Text); }
+  void SetClipboardText(const std::string& Text) override { FMaker.SetClipboardText(Text); }
 
   // The control named Name on Window, made since this set was; throws std::out_of_range
   // for none.
