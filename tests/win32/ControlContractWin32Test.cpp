@@ -10,6 +10,7 @@
 #include <string>
 
 #include "contract/ControlContract.h"
+#include "platform/Cp1251.h"
 #include "platform/Utf8.h"
 #include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Controls.h"

@@ -414,7 +414,9 @@ TEST_P(MainWindowOnScreen, EnterClicksTheButtonTabReached) {
 TEST_P(MainWindowOnScreen, AboutIsAnInformationBox) {
   const TMessageSeen Seen = Driver->AnswerMessage([this] { Click("Button3"); });
   EXPECT_EQ(Seen.Title, "Информация");
-  EXPECT_EQ(Seen.Button, "OK");
+  // The drivers find the OK button by its role; its caption is the system's own ("ОК" on
+  // the Russian Windows the Win32 tests run on, "OK" in Qt's untranslated box).
+  EXPECT_TRUE(Seen.Button == "OK" || Seen.Button == "ОК") << Seen.Button;
   EXPECT_TRUE(Seen.Information);
   EXPECT_EQ(Seen.Text, About());
 }
