@@ -30,7 +30,9 @@ deps:
 # The README's picture of the window, taken under a virtual X display.
 screenshot: program
 	@tools/install-deps screenshot
-	tools/screenshot $(BUILD)/Vexa docs/window.png docs/flight.png
+	tools/screenshot $(BUILD)/Vexa docs/window.png
+	SCREENSHOT_DPI=96 tools/screenshot $(BUILD)/Vexa $(BUILD)/window-96.png docs/flight.png
+	SCREENSHOT_DPI=144 tools/screenshot $(BUILD)/Vexa $(BUILD)/window-144.png docs/flight-144.png
 
 # Fuzzing: the libFuzzer targets of the core, built with Clang in build-fuzz/, each run for
 # FUZZ_SECONDS from a scratch copy of its seed corpus in fuzz/corpus/; any finding fails.
@@ -135,12 +137,24 @@ test-arm64:
 	cmake --build $(ARM64_BUILD) -j $(JOBS)
 	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The toolkit-free core and its unit tests once more, on the x87 unit's long double instead
+# of the portable number type every build computes on, in build-x87/.
+X87_BUILD ?= build-x87
+
+.PHONY: test-x87
+
+test-x87: deps
+	cmake -S . -B $(X87_BUILD) -DKVARELON_WIDGET_SET=none -DKVARELON_EXTENDED=x87 $(CMAKE_FLAGS)
+	cmake --build $(X87_BUILD) -j $(JOBS)
+	cd $(X87_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 # The README's pictures of the Windows program under Wine: with its About box at 96 and
 # 144 pixels per inch, and with its flight window at 96.
 screenshot-windows: windows
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-96dpi.png
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-144dpi.png
 	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-flight.png flight
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-flight-144dpi.png flight
 
 # The Windows row of the benchmark table: the program's start-up under Wine against a bare
 # Win32 window with the same controls.

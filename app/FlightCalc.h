@@ -1,12 +1,15 @@
 #pragma once
 // The flight window's arithmetic, in light years and Julian years, where c is 1: the
-// speed of a relativistic factor, a flight at a steady speed, and a flight that
-// accelerates at a constant proper acceleration to the midpoint and brakes as hard
-// after it. Everything is 80-bit extended; no result loses its digits to cancellation
-// near its limits (a factor just above 1, a speed near 1, a tiny or a huge distance).
+// speed of a relativistic factor, a flight at a steady speed, a flight that accelerates
+// at a constant proper acceleration and brakes as hard before arriving (turning at the
+// midpoint, or coasting at a speed cap between), its fuel, the distance a budget of time
+// aboard reaches, the acceleration an Earth deadline needs, and the way back. Everything
+// is 80-bit extended; no result loses its digits to cancellation near its limits (a
+// factor just above 1, a speed near 1, a tiny or a huge distance).
 //
 // Distances are light years, times Julian years (365.25 days of 86,400 s), speeds
-// fractions of c = 299,792,458 m/s and accelerations g = 9.80665 m/s².
+// fractions of c = 299,792,458 m/s and accelerations g = 9.80665 m/s². Other units are
+// converted at the edges (ToLightYears, FromLightYears, ...).
 //
 // A routine gives no value (std::nullopt) for an input out of its range or not a
 // finite number, and for a result too large for Extended: so a value is always finite
@@ -16,28 +19,93 @@
 
 #include "platform/SysUtils.h"
 
+struct TFactorSpeed {
+  Extended Speed;      // in fractions of c
+  Extended Shortfall;  // 1 - Speed, from the rapidity, with all its digits near c
+};
+
 struct TSteadyFlight {
   Extended EarthTime;  // years on Earth's clocks
   Extended ShipTime;   // years aboard
 };
 
 struct TBrakedFlight {
-  Extended EarthTime;  // years on Earth's clocks
-  Extended ShipTime;   // years aboard
-  Extended TopSpeed;   // at the midpoint, in fractions of c
-  Extended TopFactor;  // the relativistic factor at the midpoint
+  Extended EarthTime;      // years on Earth's clocks
+  Extended ShipTime;       // years aboard
+  Extended TopSpeed;       // the highest, in fractions of c
+  Extended TopFactor;      // the relativistic factor at the highest speed
+  Extended TopShortfall;   // 1 - TopSpeed, from the rapidity
+  Extended CoastDistance;  // light years flown at the capped speed; 0 without a coast
+  Extended TopRapidity;    // artanh of the highest speed
 };
 
-// The speed v, in fractions of c, whose factor 1/√(1 − v²) is Factor:
-// √((γ − 1)(γ + 1)) / γ. Factor at least 1; 1 gives 0.
-std::optional<Extended> CalcFactorSpeed(Extended Factor);
+struct TFuel {
+  Extended MassRatio;     // starting mass over payload: e^(2φ/w)
+  Extended FuelPerTonne;  // tonnes of fuel per tonne of payload: the ratio - 1
+};
+
+// A flight that accelerates from rest for a span of time aboard and brakes as long.
+struct TBudgetFlight {
+  Extended Distance;   // light years reached
+  Extended EarthTime;  // years on Earth's clocks
+};
+
+struct TDeadlineFlight {
+  Extended Acceleration;  // g, accelerating to the midpoint and braking after it
+  Extended ShipTime;      // years aboard
+};
+
+// A flight there, a stay, and the same flight back.
+struct TReturnFlight {
+  Extended ArrivalYear;  // the Earth year of arrival at the destination
+  Extended ReturnYear;   // the Earth year of the return
+  Extended CrewAge;      // the crew's age at the return
+  Extended EarthAge;     // the age then of someone of the crew's age who stayed
+};
+
+// The speed v, in fractions of c, whose factor 1/√(1 − v²) is Factor: √((γ − 1)(γ + 1)) / γ,
+// and 1 − v. Factor at least 1; 1 gives 0 and 1.
+std::optional<TFactorSpeed> CalcFactorSpeed(Extended Factor);
 
 // Distance light years at Speed: Earth time d / v, time aboard t·√((1 − v)(1 + v)).
 // Distance above 0; Speed strictly between 0 and 1.
 std::optional<TSteadyFlight> CalcSteadyFlight(Extended Distance, Extended Speed);
 
-// Distance light years at a proper acceleration of Acceleration g to the midpoint,
-// then the same braking. With x = α·a·d/2: top factor 1 + x, time aboard
-// 2·ln(1 + x + √(x(x + 2)))/(α·a), Earth time 2·√(x(x + 2))/(α·a), top speed that of
-// the top factor. Distance and Acceleration above 0.
-std::optional<TBrakedFlight> CalcBrakedFlight(Extended Distance, Extended Acceleration);
+// Distance light years at a proper acceleration of Acceleration g, then the same braking.
+// Without SpeedCap, or with a cap at or above the speed at the midpoint, the ship turns at
+// the midpoint: with x = α·a·d/2, top factor 1 + x, time aboard 2·ln(1 + x + √(x(x + 2)))/(α·a),
+// Earth time 2·√(x(x + 2))/(α·a). Below it the ship accelerates to the cap, coasts, then
+// brakes. Distance and Acceleration above 0; SpeedCap strictly between 0 and 1.
+std::optional<TBrakedFlight> CalcBrakedFlight(Extended Distance, Extended Acceleration,
+                                              std::optional<Extended> SpeedCap = std::nullopt);
+
+// The fuel of a rocket of exhaust speed ExhaustSpeed (fractions of c) that reaches the
+// rapidity Rapidity and loses it again: the mass ratio e^(2φ/w) and, without cancellation
+// when small, the ratio - 1. Rapidity at least 0; ExhaustSpeed above 0 and at most 1.
+std::optional<TFuel> CalcFuel(Extended Rapidity, Extended ExhaustSpeed);
+
+// How far a ship gets in ShipTime years aboard at Acceleration g, accelerating for half
+// of it and braking to a stop for the other half: with φ = α·a·τ/2, distance
+// 2(cosh φ − 1)/(α·a), Earth time 2·sinh φ/(α·a), both in closed form. Both above 0.
+std::optional<TBudgetFlight> CalcBudgetFlight(Extended ShipTime, Extended Acceleration);
+
+// The acceleration that takes a ship over Distance light years by an Earth-time Deadline
+// in years, turning at the midpoint: α·a = 4d/((T − d)(T + d)), and its time aboard.
+// Distance above 0; Deadline above Distance.
+std::optional<TDeadlineFlight> CalcDeadlineFlight(Extended Distance, Extended Deadline);
+
+// The way back for Flight, the flight there: departing in the Earth year DepartureYear at
+// the crew's age DepartureAge, staying Stay years at the destination and flying back the
+// same way. All three at least 0.
+std::optional<TReturnFlight> CalcReturnFlight(const TBrakedFlight& Flight, Extended DepartureYear,
+                                              Extended DepartureAge, Extended Stay);
+
+enum class TDistanceUnit { LightYears, Parsecs, AstronomicalUnits, Kilometres };
+enum class TTimeUnit { Years, Days };
+
+// Value, in Unit, in light years or in Julian years, and back. NaN and infinities pass as
+// they are, and a result beyond Extended's range is infinite: the routines above refuse it.
+Extended ToLightYears(Extended Value, TDistanceUnit Unit);
+Extended FromLightYears(Extended Value, TDistanceUnit Unit);
+Extended ToYears(Extended Value, TTimeUnit Unit);
+Extended FromYears(Extended Value, TTimeUnit Unit);

@@ -210,5 +210,5 @@ void TVexaForm::WMEndSession(TMessage& Message) {
 
 void TVexaForm::Button5Click(TObject* /*Sender*/) {
   if (!FlightForm) FlightForm = std::make_unique<TFlightForm>(Widgets());
-  FlightForm->Show();
+  FlightForm->ShowBeside(*this);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchTools.h"
+#include "ExtendedName.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
 #include "platform/SysUtils.h"
@@ -108,9 +109,6 @@ void SeparatorMove(benchmark::State& State) {
   }
 }
 
-// The implementation of Extended this build computes on, for the rows' names.
-constexpr const char* ExtendedName = KVARELON_EXTENDED_PORTABLE ? "portable" : "x87";
-
 // The window's factor of a 21-character speed: the text read (StrToFloat), 1/√(1 − v²) worked
 // out, the factor written (FloatToStr) into the factor field, which already shows it.
 void FactorOfSpeed(benchmark::State& State) {
@@ -185,7 +183,7 @@ int main(int argc, char** argv) {
   Repeated(benchmark::RegisterBenchmark(
       "NumFeildKeyPress, separator moved to the caret in 21 characters, field rewritten",
       SeparatorMove));
-  const std::string On = std::string(", on the ") + ExtendedName + " Extended";
+  const std::string On = std::string(", on the ") + ExtendedImplementation + " Extended";
   Repeated(benchmark::RegisterBenchmark(
       ("factor of a 21-character speed, text in and text out (SetRelativty)" + On).c_str(),
       FactorOfSpeed));

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "BenchTools.h"
+#include "ExtendedName.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
 #include "platform/WinApi.h"
@@ -183,9 +184,9 @@ class TWindowBench {
     const double PlainNs = Median(Plain);
     const int KeysPerSide =
         KeyRounds * CyclesPerRound * static_cast<int>(TypedSpeed.size() + Erased.size());
-    PrintRow("one typed key, Edit1 end to end vs a plain QLineEdit, median of " +
-                 std::to_string(KeyRounds) + " rounds, " + std::to_string(KeysPerSide) +
-                 " keys a side",
+    PrintRow(std::string("one typed key, Edit1 end to end on the ") + ExtendedImplementation +
+                 " Extended vs a plain QLineEdit, median of " + std::to_string(KeyRounds) +
+                 " rounds, " + std::to_string(KeysPerSide) + " keys a side",
              FormatNs(OursNs), FormatNs(PlainNs), FormatRatio(OursNs / PlainNs),
              AgainstGoal(OursNs / PlainNs, 1.5));
   }

@@ -42,17 +42,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   FuzzedDataProvider In(Data, Size);
   const Extended A = ConsumeExtendedBits(In);
   const Extended B = ConsumeExtendedBits(In);
-  const auto Details = [&] { return Described(A, B); };
+  const Extended C = ConsumeExtendedBits(In);
+  const auto Details = [&] { return Described(A, B) + " " + Described(C, 0); };
 
   const TFpControl Before = ClearFpFlags();
   const auto Speed = CalcFactorSpeed(A);
   const auto Steady = CalcSteadyFlight(A, B);
   const auto Braked = CalcBrakedFlight(A, B);
+  const auto Coasting = CalcBrakedFlight(A, B, C);
+  const auto Fuel = CalcFuel(C, B);
+  const auto Budget = CalcBudgetFlight(A, B);
+  const auto Deadline = CalcDeadlineFlight(A, B);
   const std::string Fault = FpFault(Before);
   Require(Fault.empty(), "the environment is left as it was",
           [&] { return Fault + " " + Details(); });
 
-  Require(!Speed || IsSpeed(*Speed), "a factor's speed lies in 0 to 1", Details);
+  Require(!Speed || IsSpeed(Speed->Speed), "a factor's speed lies in 0 to 1", Details);
   Require(Speed || !(A >= 1 && A < FieldNumberCeiling), "a factor the field holds has a speed",
           Details);
 
@@ -68,5 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
           "a braked flight's top speed lies in 0 to 1 and its factor is at least 1", Details);
   Require(Braked || !(IsFieldNumber(A) && IsFieldNumber(B)),
           "a braked flight the fields hold has values", Details);
+
+  Require(!Coasting || (IsTime(Coasting->EarthTime) && IsTime(Coasting->ShipTime) &&
+                        IsTime(Coasting->CoastDistance) && IsSpeed(Coasting->TopSpeed) &&
+                        IsSpeed(Coasting->TopShortfall) && Coasting->TopFactor >= 1 &&
+                        IsTime(Coasting->TopFactor) && IsTime(Coasting->TopRapidity)),
+          "a capped flight's values are finite, not negative, its speeds in 0 to 1", Details);
+  Require(Coasting || !(IsFieldNumber(A) && IsFieldNumber(B) && IsFieldNumber(C) && C < 1),
+          "a capped flight the fields hold has values", Details);
+  Require(!Fuel || (Fuel->MassRatio >= 1 && IsTime(Fuel->MassRatio) && IsTime(Fuel->FuelPerTonne) &&
+                    Fuel->FuelPerTonne <= Fuel->MassRatio),
+          "a mass ratio is finite and at least 1, its fuel finite and not negative", Details);
+  Require(!Budget || (IsTime(Budget->Distance) && IsTime(Budget->EarthTime)),
+          "a budget flight's distance and time are finite and not negative", Details);
+  Require(!Deadline || (IsTime(Deadline->Acceleration) && IsTime(Deadline->ShipTime)),
+          "a deadline's acceleration and ship time are finite and not negative", Details);
+  Require(Deadline || !(IsFieldNumber(A) && IsFieldNumber(B) && B > A),
+          "a deadline the fields hold has values", Details);
   return 0;
 }

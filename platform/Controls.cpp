@@ -8,6 +8,10 @@ void TCustomTextBox::Change() {
   if (OnChange) OnChange(this);
 }
 
+void TDropDownList::Change() {
+  if (OnChange) OnChange(this);
+}
+
 TForm::TForm(TWidgetSet& WidgetSet, const TFormTemplate& Template)
     : FWidgetSet(WidgetSet), FWindow(WidgetSet.NewFormWindow(Template)) {}
 
@@ -19,6 +23,10 @@ TForm::~TForm() {
 
 void TForm::Show() {
   FWindow->Show();
+}
+
+void TForm::ShowBeside(const TForm& Anchor) {
+  FWindow->ShowBeside(Anchor.Window());
 }
 
 void TForm::Close() {

@@ -129,6 +129,27 @@ class TComboBox : public TCustomTextBox {
   std::string ClassName() const override { return "TComboBox"; }
 };
 
+// A list that shows its chosen item and opens to offer the others; the user chooses, and
+// cannot type an item of his own. Items are code page 1251 texts, counted from 0.
+// Choosing from code (SetItemIndex) raises nothing; the user's choice of another item
+// raises OnChange once, after ItemIndex has taken it.
+class TDropDownList : public TControl {
+ public:
+  std::string ClassName() const override { return "TDropDownList"; }
+  // Replaces the items; none is then chosen.
+  virtual void SetItems(const std::vector<std::string>& Items) = 0;
+  virtual std::vector<std::string> Items() const = 0;
+  // The chosen item; -1 for none.
+  virtual int ItemIndex() const = 0;
+  // Chooses item Value; a Value outside the items chooses none.
+  virtual void SetItemIndex(int Value) = 0;
+
+  // Calls OnChange, if one is set, with this list as the sender.
+  void Change();
+
+  TNotifyEvent OnChange;
+};
+
 // The toolkit side of a form: its top-level window.
 class TFormWindow : public TWinControl {
  public:
@@ -139,6 +160,9 @@ class TFormWindow : public TWinControl {
   // Closes the window; closing the main window ends the application's message loop,
   // whatever other windows are open.
   virtual void Close() = 0;
+  // Shows the window as Show does, placed beside Anchor: to its right where it fits whole
+  // on Anchor's screen, else to its left, else wherever it fits whole.
+  virtual void ShowBeside(const TFormWindow& Anchor) = 0;
 };
 
 // Makes the toolkit side of forms and controls. A control is placed on its parent
@@ -160,8 +184,13 @@ class TWidgetSet {
                                                  const TControlTemplate& Template) = 0;
   virtual std::unique_ptr<TButton> NewButton(TWinControl& Parent,
                                              const TControlTemplate& Template) = 0;
+  virtual std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
+                                                         const TControlTemplate& Template) = 0;
   // The standard modal message dialog of the information kind with one OK button.
   virtual void ShowInformation(const std::string& Text) = 0;
+  // Puts Text on the system clipboard as plain text, its lines broken by LF, which the
+  // platform turns into its own line breaks.
+  virtual void SetClipboardText(const std::string& Text) = 0;
 };
 
 // Text with each of LF, CR, CR LF and LF CR made one LF: the line breaks of an
@@ -177,6 +206,8 @@ class TForm : public TObject {
 
   std::string ClassName() const override { return "TForm"; }
   void Show();
+  // Shows the window beside Anchor's (see TFormWindow::ShowBeside).
+  void ShowBeside(const TForm& Anchor);
   void Close();
   TFormWindow& Window() const { return *FWindow; }
 

@@ -43,21 +43,23 @@ std::string Cp1251FromUtf8(std::string_view Utf8) {
   return Result;
 }
 
-std::string Utf8FromCp1251(std::string_view Text) {
-  std::string Utf8;
-  Utf8.reserve(Text.size() * 2);
-  for (const char Byte : Text) {
+std::string Utf8FromCp1251(std::string_view Bytes) {
+  std::string Result;
+  Result.reserve(Bytes.size() * 3);
+  for (const char Byte : Bytes) {
+    // Every unit of the code page lies in the basic plane: three UTF-8 bytes at most.
     const char16_t Unit = Utf16FromCp1251(static_cast<unsigned char>(Byte));
     if (Unit < 0x80) {
-      Utf8 += static_cast<char>(Unit);
-    } else if (Unit < 0x800) {
-      Utf8 += static_cast<char>(0xC0 | (Unit >> 6));
-      Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
-    } else {
-      Utf8 += static_cast<char>(0xE0 | (Unit >> 12));
-      Utf8 += static_cast<char>(0x80 | ((Unit >> 6) & 0x3F));
-      Utf8 += static_cast<char>(0x80 | (Unit & 0x3F));
+      Result += static_cast<char>(Unit);
+      continue;
     }
+    if (Unit < 0x800) {
+      Result += static_cast<char>(0xC0 | (Unit >> 6));
+    } else {
+      Result += static_cast<char>(0xE0 | (Unit >> 12));
+      Result += static_cast<char>(0x80 | ((Unit >> 6) & 0x3F));
+    }
+    Result += static_cast<char>(0x80 | (Unit & 0x3F));
   }
-  return Utf8;
+  return Result;
 }

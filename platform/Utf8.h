@@ -8,5 +8,5 @@
 // sequence gives the byte that stands for no character.
 std::string Cp1251FromUtf8(std::string_view Utf8);
 
-// The UTF-8 of code page 1251 text; the unassigned byte gives U+FFFD.
-std::string Utf8FromCp1251(std::string_view Text);
+// The UTF-8 of each byte's character; the code page's unassigned byte gives U+FFFD.
+std::string Utf8FromCp1251(std::string_view Bytes);

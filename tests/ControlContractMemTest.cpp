@@ -31,6 +31,12 @@ class TMemDriver final : public TContractDriver {
   std::string Shown(const TCustomTextBox& Box) override {
     return OnMemBox(Box, [](const auto& Mem) { return Mem.ShownText(); });
   }
+  void Step(TDropDownList& List, int Steps) override {
+    auto& Mem = dynamic_cast<TMemDropDownList&>(List);
+    for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
+      Mem.Choose(Mem.ItemIndex() + (Steps > 0 ? 1 : -1));
+    }
+  }
 
  private:
   TMemWidgetSet FWidgets;

@@ -51,6 +51,14 @@ class TQtDriver final : public TContractDriver {
     return Cp1251FromQString(LineOf(Box)->text());
   }
 
+  void Step(TDropDownList& List, int Steps) override {
+    QWidget* Box = QtWidget(List);
+    Box->setFocus();
+    for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
+      QTest::keyClick(Box, Steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+  }
+
  private:
   static QLineEdit* LineOf(const TCustomTextBox& Box) {
     QWidget* Widget = QtWidget(Box);

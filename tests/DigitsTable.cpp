@@ -1,13 +1,15 @@
 // Prints, for COUNT random speed texts made from SEED, what the windows show: the factor of a
 // speed in Edit1, and Edit1 with its factor after adding and after subtracting two speeds;
-// then the flight window's results for the factor 1 + speed 1, for speed 1 light years at
-// speed 2, and for speed 1 light years at speed 2 g. The Linux and the Windows build print
-// the same table when their number routines agree; the script tools/digits-crosscheck
-// compares the two.
+// then every result of the flight window in tab order, with the factor 1 + speed 1, speed 1
+// as the distance, the time aboard and the stay, speed 2 as the speed, the acceleration,
+// the speed cap and the exhaust speed, 1 + speed 1 as the deadline, leaving in 2100 at 30,
+// and the units changing from row to row. The Linux and the Windows build print the same
+// table when their number routines agree; the script tools/digits-crosscheck compares the
+// two.
 //
 // Usage: DigitsTable SEED COUNT
 // Each line: speed 1, speed 2, factor of speed 1, Edit1 and Edit2 after add, after subtract,
-// then the flight window's seven results in tab order, separated by blanks.
+// then the flight window's results in tab order, separated by blanks.
 
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
   VexaForm = &Form;
   Form.Start();
   TFlightForm Flight(Widgets);
+  Flight.Edit28->SetText("2100");
+  Flight.Edit29->SetText("30");
   TSpeedTexts Speeds(Seed);
   std::string Line;
   for (uint64_t Row = 0; Row < Count; ++Row) {
@@ -79,12 +83,24 @@ int main(int argc, char** argv) {
       Button->Click();
       Line += ' ' + Form.Edit1->Text() + ' ' + Form.Edit2->Text();
     }
-    // "0,ddd" becomes the factor "1,ddd", just above 1.
-    Flight.Edit1->SetText('1' + First.substr(1));
-    for (TEdit* Distance : {Flight.Edit3, Flight.Edit7}) Distance->SetText(First);
-    for (TEdit* Rate : {Flight.Edit4, Flight.Edit8}) Rate->SetText(Second);
-    for (const TEdit* Result : {Flight.Edit2, Flight.Edit5, Flight.Edit6, Flight.Edit9,
-                                Flight.Edit10, Flight.Edit11, Flight.Edit12}) {
+    // Each distance unit in turn, and days every other four rows.
+    dynamic_cast<TMemDropDownList&>(*Flight.DropDownList1).Choose(static_cast<int>(Row % 4));
+    dynamic_cast<TMemDropDownList&>(*Flight.DropDownList2).Choose(static_cast<int>(Row / 4 % 2));
+    // "0,ddd" becomes the factor "1,ddd", just above 1, and a deadline just past the distance.
+    const std::string AboveOne = '1' + First.substr(1);
+    Flight.Edit1->SetText(AboveOne);
+    Flight.Edit25->SetText(AboveOne);
+    for (TEdit* Input : {Flight.Edit3, Flight.Edit7, Flight.Edit20, Flight.Edit24, Flight.Edit30}) {
+      Input->SetText(First);
+    }
+    for (TEdit* Input : {Flight.Edit4, Flight.Edit8, Flight.Edit14, Flight.Edit15, Flight.Edit21}) {
+      Input->SetText(Second);
+    }
+    for (const TEdit* Result :
+         {Flight.Edit2,  Flight.Edit13, Flight.Edit5,  Flight.Edit6,  Flight.Edit9,
+          Flight.Edit10, Flight.Edit11, Flight.Edit16, Flight.Edit12, Flight.Edit17,
+          Flight.Edit18, Flight.Edit19, Flight.Edit31, Flight.Edit32, Flight.Edit33,
+          Flight.Edit34, Flight.Edit22, Flight.Edit23, Flight.Edit26, Flight.Edit27}) {
       Line += ' ' + Result->Text();
     }
     Line += '\n';

@@ -13,13 +13,12 @@
 
 namespace {
 
-enum TKind { TFactor, TSteady, TBraked };
+enum TKind { TFactor, TSteady, TBraked, TFuel, TBudget, TDeadline, TReturn, TDistance, TTime };
 
 // Inputs and results as texts, read as the window reads its fields.
 struct TReferenceRow {
   TKind Kind;
-  std::string First;
-  std::string Second;
+  std::vector<std::string> Inputs;
   std::vector<std::string> Results;
 };
 
@@ -27,24 +26,68 @@ const std::vector<TReferenceRow> ReferenceRows = {
 #include "FlightCalcReference.inc"
 };
 
-// The results of one routine in the order of its struct; none for no value.
-std::optional<std::vector<Extended>> Calc(TKind Kind, Extended First, Extended Second) {
+using TInputs = std::vector<std::optional<Extended>>;
+
+// The results of one routine in the order of its struct; none for no value. An absent
+// input is a braked flight's absent speed cap.
+std::optional<std::vector<Extended>> Calc(TKind Kind, const TInputs& In) {
+  const auto Braked = [&] { return CalcBrakedFlight(*In[0], *In[1], In[2]); };
   switch (Kind) {
     case TFactor:
-      if (const auto V = CalcFactorSpeed(First)) return std::vector{*V};
+      if (const auto V = CalcFactorSpeed(*In[0])) return std::vector{V->Speed, V->Shortfall};
       return std::nullopt;
     case TSteady:
-      if (const auto F = CalcSteadyFlight(First, Second)) {
+      if (const auto F = CalcSteadyFlight(*In[0], *In[1])) {
         return std::vector{F->EarthTime, F->ShipTime};
       }
       return std::nullopt;
     case TBraked:
-      if (const auto F = CalcBrakedFlight(First, Second)) {
-        return std::vector{F->EarthTime, F->ShipTime, F->TopSpeed, F->TopFactor};
+      if (const auto F = Braked()) {
+        return std::vector{F->EarthTime,    F->ShipTime,      F->TopSpeed,   F->TopFactor,
+                           F->TopShortfall, F->CoastDistance, F->TopRapidity};
       }
       return std::nullopt;
+    case TFuel:
+      if (const auto F = Braked()) {
+        if (const auto Fuel = CalcFuel(F->TopRapidity, *In[3])) {
+          return std::vector{Fuel->MassRatio, Fuel->FuelPerTonne};
+        }
+      }
+      return std::nullopt;
+    case TBudget:
+      if (const auto F = CalcBudgetFlight(*In[0], *In[1])) {
+        return std::vector{F->Distance, F->EarthTime};
+      }
+      return std::nullopt;
+    case TDeadline:
+      if (const auto F = CalcDeadlineFlight(*In[0], *In[1])) {
+        return std::vector{F->Acceleration, F->ShipTime};
+      }
+      return std::nullopt;
+    case TReturn:
+      if (const auto F = Braked()) {
+        if (const auto R = CalcReturnFlight(*F, *In[3], *In[4], *In[5])) {
+          return std::vector{R->ArrivalYear, R->ReturnYear, R->CrewAge, R->EarthAge};
+        }
+      }
+      return std::nullopt;
+    case TDistance:
+    case TTime:
+      break;
   }
   return std::nullopt;
+}
+
+// The units by the reference's names.
+TDistanceUnit DistanceUnit(const std::string& Name) {
+  if (Name == "pc") return TDistanceUnit::Parsecs;
+  if (Name == "au") return TDistanceUnit::AstronomicalUnits;
+  if (Name == "km") return TDistanceUnit::Kilometres;
+  return TDistanceUnit::LightYears;
+}
+
+TTimeUnit TimeUnit(const std::string& Name) {
+  return Name == "d" ? TTimeUnit::Days : TTimeUnit::Years;
 }
 
 // One unit of the Digits-th significant digit of Reference, give or take its rounding.
@@ -72,29 +115,54 @@ class FlightCalcTest : public ::testing::Test {
     SetDecSepOverride(0);
   }
 
-  // The inputs as the window reads them from its fields.
+  // The inputs as the window reads them from its fields; a unit's value is converted to
+  // light years or years and back.
   std::optional<std::vector<Extended>> CalcRow(const TReferenceRow& Row) {
-    return Calc(Row.Kind, StrToFloat(Row.First), Row.Second.empty() ? 0 : StrToFloat(Row.Second));
+    if (Row.Kind == TDistance || Row.Kind == TTime) {
+      const Extended Value = StrToFloat(Row.Inputs[0]);
+      if (Row.Kind == TTime) {
+        const TTimeUnit Unit = TimeUnit(Row.Inputs[1]);
+        return std::vector{ToYears(Value, Unit), FromYears(Value, Unit)};
+      }
+      const TDistanceUnit Unit = DistanceUnit(Row.Inputs[1]);
+      return std::vector{ToLightYears(Value, Unit), FromLightYears(Value, Unit)};
+    }
+    TInputs In;
+    for (const std::string& Text : Row.Inputs) {
+      In.push_back(Text.empty() ? std::nullopt : std::optional{StrToFloat(Text)});
+    }
+    In.resize(6);
+    return Calc(Row.Kind, In);
+  }
+  static std::string Inputs(const TReferenceRow& Row) {
+    std::string Text;
+    for (const std::string& Input : Row.Inputs) Text += " \"" + Input + '"';
+    return Text;
   }
 
-  // Each result of Row within Units units of its Digits-th significant digit.
+  // Row's results, the routine's leading ones, each within Units units of its Digits-th
+  // significant digit.
   void ExpectResults(const TReferenceRow& Row, int Digits, Extended Units) {
     const auto Results = CalcRow(Row);
-    ASSERT_TRUE(Results) << Row.First << " " << Row.Second;
-    ASSERT_EQ(Results->size(), Row.Results.size());
+    ASSERT_TRUE(Results) << Inputs(Row);
+    ASSERT_GE(Results->size(), Row.Results.size());
     for (std::size_t I = 0; I < Row.Results.size(); ++I) {
       // Read to within a few units of its last bit, far below the digits compared.
       const Extended Reference = StrToFloat(Row.Results[I]);
       EXPECT_LE(Abs((*Results)[I] - Reference), Units * DigitUnit(Reference, Digits))
-          << "kind " << Row.Kind << ", inputs " << Row.First << " " << Row.Second << ", result "
-          << I << ": " << FloatToStr((*Results)[I]) << " against " << Row.Results[I];
+          << "kind " << Row.Kind << ", inputs" << Inputs(Row) << ", result " << I << ": "
+          << FloatToStr((*Results)[I]) << " against " << Row.Results[I];
     }
   }
 };
 
 TEST_F(FlightCalcTest, MatchesTheReferenceToFifteenDigits) {
-  ASSERT_GE(ReferenceRows.size(), 30u);
-  for (const TReferenceRow& Row : ReferenceRows) ExpectResults(Row, 15, 1);
+  ASSERT_GE(ReferenceRows.size(), 75u);
+  for (const TReferenceRow& Row : ReferenceRows) {
+    ASSERT_EQ(CalcRow(Row).value_or(std::vector<Extended>{}).size(), Row.Results.size())
+        << Inputs(Row);
+    ExpectResults(Row, 15, 1);
+  }
 }
 
 #if !KVARELON_EXTENDED_PORTABLE
@@ -107,8 +175,7 @@ TEST_F(FlightCalcTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
   for (const TReferenceRow& Row : ReferenceRows) Rounded.push_back(CalcRow(Row));
   TX87Environment::SetControlWord(Callers);
   for (std::size_t I = 0; I < ReferenceRows.size(); ++I) {
-    EXPECT_EQ(Rounded[I], CalcRow(ReferenceRows[I]))
-        << "inputs " << ReferenceRows[I].First << " " << ReferenceRows[I].Second;
+    EXPECT_EQ(Rounded[I], CalcRow(ReferenceRows[I])) << "inputs" << Inputs(ReferenceRows[I]);
   }
 }
 
@@ -117,19 +184,22 @@ TEST_F(FlightCalcTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
 // The figures the window was asked for, rounded to 12 significant digits.
 TEST_F(FlightCalcTest, GivesTheAskedForFiguresToTwelveDigits) {
   const std::vector<TReferenceRow> Rows = {
-      {TFactor, "2", "", {"0.866025403784"}},
-      {TFactor, "1000", "", {"0.999999500000"}},
-      {TSteady, "4.37", "0.9", {"4.85555555556", "2.11648759814"}},
-      {TBraked, "4.37", "1", {"6.00250277725", "3.58239372275", "0.951655844901", "3.25556517708"}},
-      {TBraked, "100", "1", {"101.919017027", "9.02077870826", "0.999819368296", "52.6147637777"}},
+      {TFactor, {"2"}, {"0.866025403784"}},
+      {TFactor, {"1000"}, {"0.999999500000"}},
+      {TSteady, {"4.37", "0.9"}, {"4.85555555556", "2.11648759814"}},
+      {TBraked,
+       {"4.37", "1"},
+       {"6.00250277725", "3.58239372275", "0.951655844901", "3.25556517708"}},
+      {TBraked,
+       {"100", "1"},
+       {"101.919017027", "9.02077870826", "0.999819368296", "52.6147637777"}},
   };
   for (const TReferenceRow& Row : Rows) ExpectResults(Row, 12, Extended(1) / 2);
 }
 
 struct TNoneRow {
   TKind Kind;
-  Extended First;
-  Extended Second;
+  TInputs In;
   const char* Why;
 };
 
@@ -138,32 +208,85 @@ TEST_F(FlightCalcTest, GivesNoValueOutOfRangeOrWhereAResultOverflows) {
   const Extended NaN = ExtendedLimits::QuietNaN();
   const Extended Max = ExtendedLimits::Max();
   const Extended Half = Extended(1) / 2;
+  const Extended Distance = Extended(424) / 100;
+  const Extended Thousandth = Extended(1) / 1000;
+  const Extended Quadrillion = Extended(1000000000000000LL);
   const std::vector<TNoneRow> Rows = {
-      {TFactor, Extended(999999999) / 1000000000, 0, "factor below 1"},
-      {TFactor, 0, 0, "factor 0"},
-      {TFactor, -2, 0, "negative factor"},
-      {TFactor, Inf, 0, "infinite factor"},
-      {TFactor, NaN, 0, "factor NaN"},
-      {TSteady, 1, 0, "speed 0"},
-      {TSteady, 1, 1, "speed 1"},
-      {TSteady, 1, -Half, "negative speed"},
-      {TSteady, 1, NaN, "speed NaN"},
-      {TSteady, 0, Half, "distance 0"},
-      {TSteady, -1, Half, "negative distance"},
-      {TSteady, Inf, Half, "infinite distance"},
-      {TSteady, Max, 1 / Extended(10000000000LL), "Earth time overflows"},
-      {TBraked, 0, 1, "distance 0"},
-      {TBraked, 1, 0, "acceleration 0"},
-      {TBraked, 1, -1, "negative acceleration"},
-      {TBraked, NaN, 1, "distance NaN"},
-      {TBraked, 1, Inf, "infinite acceleration"},
-      {TBraked, Max, Max, "x overflows"},
-      {TBraked, Extended::FromBits(0x7FFE, 0xECB12AED7F5875E1),  // 1.1e4932
-       Extended::FromBits(0x0002, 0xBE5B66ECBCE0B7B1),           // 1e-4931
+      {TFactor, {Extended(999999999) / 1000000000}, "factor below 1"},
+      {TFactor, {0}, "factor 0"},
+      {TFactor, {-2}, "negative factor"},
+      {TFactor, {Inf}, "infinite factor"},
+      {TFactor, {NaN}, "factor NaN"},
+      {TSteady, {1, 0}, "speed 0"},
+      {TSteady, {1, 1}, "speed 1"},
+      {TSteady, {1, -Half}, "negative speed"},
+      {TSteady, {1, NaN}, "speed NaN"},
+      {TSteady, {0, Half}, "distance 0"},
+      {TSteady, {-1, Half}, "negative distance"},
+      {TSteady, {Inf, Half}, "infinite distance"},
+      {TSteady, {Max, 1 / Extended(10000000000LL)}, "Earth time overflows"},
+      {TBraked, {0, 1, {}}, "distance 0"},
+      {TBraked, {1, 0, {}}, "acceleration 0"},
+      {TBraked, {1, -1, {}}, "negative acceleration"},
+      {TBraked, {NaN, 1, {}}, "distance NaN"},
+      {TBraked, {1, Inf, {}}, "infinite acceleration"},
+      {TBraked, {Max, Max, {}}, "x overflows"},
+      {TBraked,
+       {Extended::FromBits(0x7FFE, 0xECB12AED7F5875E1),  // 1.1e4932
+        Extended::FromBits(0x0002, 0xBE5B66ECBCE0B7B1),  // 1e-4931
+        {}},
        "Earth time overflows at a tiny acceleration"},
+      {TBraked, {1, 1, 1}, "cap 1"},
+      {TBraked, {1, 1, 2}, "cap above 1"},
+      {TBraked, {1, 1, 0}, "cap 0"},
+      {TBraked, {1, 1, NaN}, "cap NaN"},
+      {TBraked,
+       {Max, 1 / (Quadrillion * Quadrillion),
+        Extended::FromBits(0x0C17, ExtendedIntegerBit)},  // cap 2^-13288
+       "coasting Earth time overflows"},
+      {TFuel, {1, 1, {}, 0}, "exhaust speed 0"},
+      {TFuel, {1, 1, {}, Extended(3) / 2}, "exhaust speed above c"},
+      {TFuel, {1, 1, {}, NaN}, "exhaust speed NaN"},
+      {TFuel, {1000, 1, {}, Thousandth}, "mass ratio overflows"},
+      {TBudget, {0, 1}, "ship time 0"},
+      {TBudget, {1, 0}, "acceleration 0"},
+      {TBudget, {Inf, 1}, "infinite ship time"},
+      {TBudget, {1000000, 1}, "distance overflows"},
+      {TDeadline, {Distance, Distance}, "deadline equal to the distance"},
+      {TDeadline, {Distance, 4}, "deadline shorter than the distance"},
+      {TDeadline, {0, 1}, "distance 0"},
+      {TDeadline, {1, Inf}, "infinite deadline"},
+      {TDeadline, {1, NaN}, "deadline NaN"},
+      {TReturn, {Distance, 1, {}, 2100, 30, -2}, "negative stay"},
+      {TReturn, {Distance, 1, {}, 2100, -1, 2}, "negative age"},
+      {TReturn, {Distance, 1, {}, NaN, 30, 2}, "year NaN"},
+      {TReturn, {Distance, 1, {}, Max, 30, Max}, "return year overflows"},
   };
   for (const TNoneRow& Row : Rows) {
-    EXPECT_FALSE(Calc(Row.Kind, Row.First, Row.Second)) << Row.Why;
+    TInputs In = Row.In;
+    In.resize(6);
+    EXPECT_FALSE(Calc(Row.Kind, In)) << Row.Why;
+  }
+  EXPECT_FALSE(CalcFuel(-1, 1)) << "negative rapidity";
+  EXPECT_FALSE(CalcFuel(NaN, 1)) << "rapidity NaN";
+}
+
+// Beyond the range of the double-extended products (about 2^16000) the cap still holds: the
+// ship coasts at it over nearly all of the way.
+TEST_F(FlightCalcTest, ACapHoldsAtADistanceBeyondTheDoubleExtendedRange) {
+  const Extended Distance = Extended::FromBits(ExtendedBias + 16300, ExtendedIntegerBit);
+  const Extended Quadrillion = Extended(1000000000000000LL);
+  const Extended Half = Extended(1) / 2;
+  const auto Flight = CalcBrakedFlight(Distance, 1 / (Quadrillion * Quadrillion), Half);
+  ASSERT_TRUE(Flight);
+  EXPECT_EQ(Flight->TopSpeed, Half);
+  const std::vector<std::pair<Extended, Extended>> Expected = {
+      {Flight->CoastDistance, Distance},
+      {Flight->EarthTime, 2 * Distance},
+      {Flight->ShipTime, Sqrt(Extended(3)) * Distance}};
+  for (const auto& [Result, Wanted] : Expected) {
+    EXPECT_LE(Abs(Result - Wanted), DigitUnit(Wanted, 15))
+        << FloatToStr(Result) << " against " << FloatToStr(Wanted);
   }
 }
 
@@ -177,22 +300,28 @@ TEST_F(FlightCalcTest, TheFieldsExtremesGiveFiniteValues) {
       {Least, Least}, {Least, NearOne}, {Most, Least}, {Most, NearOne}};
   const std::vector<std::pair<Extended, Extended>> Braked = {
       {Least, Least}, {Least, Most}, {Most, Least}, {Most, Most}};
+  // The braked flights with no cap, the least and the highest one.
+  const std::vector<std::optional<Extended>> Caps = {std::nullopt, Least, NearOne};
   for (const TKind Kind : {TSteady, TBraked}) {
     for (const auto& [First, Second] : Kind == TSteady ? Steady : Braked) {
-      const auto Results = Calc(Kind, First, Second);
-      ASSERT_TRUE(Results) << "kind " << Kind << ", " << FloatToStr(First) << " "
-                           << FloatToStr(Second);
-      for (const Extended Result : *Results) {
-        EXPECT_TRUE(IsFinite(Result) && Result >= 0)
-            << "kind " << Kind << ", " << FloatToStr(First) << " " << FloatToStr(Second) << ": "
-            << FloatToStr(Result);
+      for (const std::optional<Extended> Cap : Caps) {
+        const auto Results = Calc(Kind, {First, Second, Cap});
+        ASSERT_TRUE(Results) << "kind " << Kind << ", " << FloatToStr(First) << " "
+                             << FloatToStr(Second) << " cap " << FloatToStr(Cap.value_or(0));
+        for (const Extended Result : *Results) {
+          EXPECT_TRUE(IsFinite(Result) && Result >= 0)
+              << "kind " << Kind << ", " << FloatToStr(First) << " " << FloatToStr(Second)
+              << " cap " << FloatToStr(Cap.value_or(0)) << ": " << FloatToStr(Result);
+        }
+        if (Kind == TSteady) break;
       }
     }
   }
   for (const Extended Factor : {1 + Least, Most}) {
     const auto Speed = CalcFactorSpeed(Factor);
     ASSERT_TRUE(Speed) << FloatToStr(Factor);
-    EXPECT_TRUE(*Speed >= 0 && *Speed <= 1) << FloatToStr(Factor);
+    EXPECT_TRUE(Speed->Speed >= 0 && Speed->Speed <= 1) << FloatToStr(Factor);
+    EXPECT_TRUE(Speed->Shortfall >= 0 && Speed->Shortfall <= 1) << FloatToStr(Factor);
   }
 }
 

@@ -2,6 +2,8 @@
 // events and mouse clicks.
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "FlightCases.h"
 #include "WindowTestSupport.h"
@@ -47,16 +50,65 @@ class FlightFormGuiTest : public TWindowTest {
   void opensActiveWithFocusInTheFactorAndOneG() {
     QCOMPARE(FlightWindow()->windowTitle(), QStringLiteral("Кварелон — полёт"));
     QCOMPARE(QApplication::activeWindow(), FlightWindow());
-    QCOMPARE(QApplication::focusWidget(), Line(Flight->Edit1));
+    QCOMPARE(QApplication::focusWidget(), QtWidget(*FlightTabOrder[0](*Flight)));
     QCOMPARE(Text(Flight->Edit8), QStringLiteral("1"));
-    for (TEdit* Edit : {Flight->Edit2, Flight->Edit5, Flight->Edit6, Flight->Edit9, Flight->Edit10,
-                        Flight->Edit11, Flight->Edit12}) {
-      QVERIFY(Line(Edit)->isReadOnly());
-      QCOMPARE(Text(Edit), QString());
+    for (const TFlightField Field : FlightResults) {
+      QLineEdit* Result = Line(Flight->*Field);
+      QVERIFY(Result->isReadOnly());
+      QCOMPARE(Result->text(), QString());
+      // Read-only results look it: the window's colour behind the text, as Windows draws them.
+      QCOMPARE(Result->palette().color(QPalette::Base), Result->palette().color(QPalette::Window));
+    }
+    for (const TFlightField Field : FlightInputs) {
+      QLineEdit* Input = Line(Flight->*Field);
+      QVERIFY(Input->palette().color(QPalette::Base) != Input->palette().color(QPalette::Window));
     }
     // The main window is not blocked: it still takes keys.
     TypeInto(Form->Edit1, "0,5");
     QCOMPARE(Text(Form->Edit2), QStringLiteral("1,15470053837925"));
+  }
+
+  // The arrow keys on the focused list choose the units; results follow.
+  void unitListsChooseTheUnitsByKey() {
+    Enter(Flight->Edit7, "1");
+    Enter(Flight->Edit20, "1");
+    auto* Distance = qobject_cast<QComboBox*>(QtWidget(*Flight->DropDownList1));
+    auto* Time = qobject_cast<QComboBox*>(QtWidget(*Flight->DropDownList2));
+    QVERIFY(Distance && !Distance->isEditable());
+    QCOMPARE(Distance->currentText(), QStringLiteral("св. годах"));
+    for (const TFlightUnitRow& Row : FlightUnitRows) {
+      for (const auto& [Box, Index] : {std::pair{Distance, Row.Distance}, {Time, Row.Time}}) {
+        Box->setFocus();
+        while (Box->currentIndex() != Index) {
+          QTest::keyClick(Box, Box->currentIndex() < Index ? Qt::Key_Down : Qt::Key_Up);
+        }
+      }
+      QCOMPARE(Text(Flight->Edit9), QString::fromStdString(Row.EarthTime));
+      QCOMPARE(Text(Flight->Edit22), QString::fromStdString(Row.Reached));
+    }
+  }
+
+  void copyPutsTheWholeWindowOnTheClipboard() {
+    for (const auto& [Field, Text] : FlightTrip) Enter(Flight->*Field, Text);
+    Click(Flight->Button1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(FlightCopyText));
+  }
+
+  // Opened beside the main window, whole, wherever that has moved.
+  void opensBesideTheMainWindow() {
+    QWidget* Main = QtWidget(Form->Window());
+    const QRect Available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int Left : {0, Available.right() + 1 - Main->frameGeometry().width()}) {
+      FlightWindow()->close();
+      Main->move(Left, 20);
+      Click(Form->Button5);
+      QVERIFY(QTest::qWaitForWindowActive(FlightWindow()));
+      const QRect Beside = Main->frameGeometry();
+      const QRect Frame = FlightWindow()->frameGeometry();
+      VerifyWhole(Frame, Available, 1);
+      const bool Fits = Frame.width() <= Available.width() - Beside.width();
+      if (Fits) QVERIFY(Frame.left() == Beside.right() + 1 || Frame.right() + 1 == Beside.left());
+    }
   }
 
   void tabRunsThroughTheGroupsResultsIncluded() {
@@ -176,13 +228,12 @@ class FlightFormGuiTest : public TWindowTest {
 
   // Run on the small screens too (the test's ...On-<screen> runs).
   void opensWholeOnTheScreen() {
-    const QRect Available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    const QRect Available = Screen->availableGeometry();
     const QRect Frame = FlightWindow()->frameGeometry();
-    QVERIFY2(Available.contains(Frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                       .arg(Frame.left())
-                                                       .arg(Frame.top())
-                                                       .arg(Frame.width())
-                                                       .arg(Frame.height())));
+    const qreal Scale = Screen->devicePixelRatio();
+    VerifyWhole(Frame, Available, Scale);
+    VerifyWhole(QtWidget(Form->Window())->frameGeometry(), Available, Scale);
   }
 
   void closingTheMainWindowEndsTheProgramWithIt() {
@@ -200,8 +251,25 @@ class FlightFormGuiTest : public TWindowTest {
   }
 
  private:
+  // Frame lies within Available in device pixels at Scale, on each axis where it fits; at
+  // Available's edge where it is larger.
+  static void VerifyWhole(const QRect& Frame, const QRect& Available, qreal Scale) {
+    const auto Whole = [Scale](int Start, int Size, int First, int Room) {
+      if (Size > Room) return Start == First;
+      return Start >= First && DeviceEnd(Start, Size, Scale) <= int((First + Room) * Scale);
+    };
+    QVERIFY2(Whole(Frame.left(), Frame.width(), Available.left(), Available.width()) &&
+                 Whole(Frame.top(), Frame.height(), Available.top(), Available.height()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(Frame.left())
+                            .arg(Frame.top())
+                            .arg(Frame.width())
+                            .arg(Frame.height())));
+  }
   QWidget* FlightWindow() const { return QtWidget(Flight->Window()); }
-  bool HasFocus(TFlightField Field) { return QApplication::focusWidget() == Line(Flight->*Field); }
+  bool HasFocus(TFlightControl Control) {
+    return QApplication::focusWidget() == QtWidget(*Control(*Flight));
+  }
   // Puts Text over the whole of Edit's text as the user does: pasted, or deleted when empty.
   void Enter(TEdit* Edit, const std::string& Text) {
     Line(Edit)->setFocus();

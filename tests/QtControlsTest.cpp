@@ -248,8 +248,6 @@ class TQtControlsTest : public QObject {
   void tabOrderFollowsTabOrderWithinParents();
   void equalTabOrdersKeepTheOrderOfCreation();
   void controlsHaveAccessibleNamesAndDescriptions();
-  void placedWholeMovesAWindowJustEnough_data();
-  void placedWholeMovesAWindowJustEnough();
   void templateScaleIsTheScreensDensityOverTheTemplates();
   void buttonClickRaisesOnClickUnlessDisabled();
   void enabledIsTheControlsOwnFlag();
@@ -1315,28 +1313,6 @@ void TQtControlsTest::controlsHaveAccessibleNamesAndDescriptions() {
     QCOMPARE(Control->accessibleName(), QString::fromUtf8(Row.Name));
     QCOMPARE(Control->accessibleDescription(), QString::fromUtf8(Row.Description));
   }
-}
-
-void TQtControlsTest::placedWholeMovesAWindowJustEnough_data() {
-  QTest::addColumn<QRect>("frame");
-  QTest::addColumn<QRect>("available");
-  QTest::addColumn<QPoint>("placed");
-  const QRect Screen(0, 0, 1366, 728);  // 1366 x 768 less a panel of 40 at the bottom
-  QTest::newRow("fits: stays") << QRect(686, 119, 320, 287) << Screen << QPoint(686, 119);
-  QTest::newRow("past the right") << QRect(1030, 179, 480, 431) << Screen << QPoint(886, 179);
-  QTest::newRow("past the bottom") << QRect(100, 500, 320, 287) << Screen << QPoint(100, 441);
-  QTest::newRow("past both") << QRect(1300, 700, 320, 287) << Screen << QPoint(1046, 441);
-  QTest::newRow("left of the screen") << QRect(-50, -20, 320, 287) << Screen << QPoint(0, 0);
-  QTest::newRow("larger than the screen") << QRect(10, 10, 1400, 800) << Screen << QPoint(0, 0);
-  QTest::newRow("a second screen")
-      << QRect(1900, 100, 320, 287) << QRect(1366, 0, 800, 600) << QPoint(1846, 100);
-}
-
-void TQtControlsTest::placedWholeMovesAWindowJustEnough() {
-  QFETCH(QRect, frame);
-  QFETCH(QRect, available);
-  QFETCH(QPoint, placed);
-  QCOMPARE(PlacedWhole(frame, available), placed);
 }
 
 void TQtControlsTest::templateScaleIsTheScreensDensityOverTheTemplates() {

@@ -1,11 +1,12 @@
-// The window's handlers and calculations, on the in-memory widget set.
+// The window's handlers and calculations, on the in-memory widget set: what the user
+// cannot reach through the window (the template, the handlers' own steps, the x87 unit).
+// What the user does in the window is the window suite's (WindowMemTest and the others).
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "MainWindowCases.h"
 #include "app/Unit1.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
@@ -45,14 +46,6 @@ class VexaFormTest : public ::testing::Test {
   TMemWidgetSet Widgets;
   TVexaForm Form{Widgets};
 };
-
-TEST_F(VexaFormTest, StartsEmptyWithBothButtonsDisabled) {
-  for (TEdit* Edit : {Form.Edit1, Form.Edit2, Form.Edit3, Form.Edit4}) {
-    EXPECT_EQ(Edit->Text(), "");
-  }
-  EXPECT_FALSE(Form.Button1->Enabled());
-  EXPECT_FALSE(Form.Button2->Enabled());
-}
 
 TEST_F(VexaFormTest, WindowHasTheDesignedSettings) {
   EXPECT_EQ(Form.ClassName(), "TVexaForm");
@@ -119,34 +112,6 @@ TEST_F(VexaFormTest, FieldsReachTheirControls) {
   for (const auto& [Name, Control] : Fields) EXPECT_EQ(NameOf(Control, Form), Name);
 }
 
-struct FactorRow {
-  std::string Speed;
-  std::string Factor;
-};
-
-// The factor of the speed in Edit1, with every digit of the 80-bit computation.
-TEST_F(VexaFormTest, ShowsTheFactorOfTheUpperSpeed) {
-  const std::vector<FactorRow> Rows = {
-      {"0,9", "2,29415733870562"},
-      {"0.9", "2,29415733870562"},
-      {"0,5", "1,15470053837925"},
-      {"0,1", "1,00503781525921"},
-      {"0,8", "1,66666666666667"},
-      {"0,999999", "707,1069579633"},  // 64-bit doubles would give 707,106957949232
-      {"0,0000000001", "1"},
-      {"0," + std::string(19, '9'), "2147483648"},
-      {"1", "-"},
-      {"0", "-"},
-      {",", "-"},
-      {"", ""},
-  };
-  for (const FactorRow& Row : Rows) {
-    Form.Button4Click(nullptr);
-    Enter(Form.Edit1, Row.Speed);
-    EXPECT_EQ(Form.Edit2->Text(), Row.Factor) << "Edit1 '" << Row.Speed << "'";
-  }
-}
-
 TEST_F(VexaFormTest, TwentyNinesReadAsExactlyOne) {
   // The field would cut this text to 21 characters, so it goes to the calculation directly.
   Form.Edit1->OnChange = nullptr;
@@ -165,25 +130,6 @@ TEST_F(VexaFormTest, UnreadableUpperSpeedShowsDash) {
   }
 }
 
-struct ButtonsRow {
-  std::string Speed3;
-  std::string Speed4;
-  bool Enabled;
-};
-
-TEST_F(VexaFormTest, ButtonsAreUsableOnlyForTwoSubLightSpeeds) {
-  const std::vector<ButtonsRow> Rows = {
-      {"0,5", "0,5", true}, {"0,5", "", false},  {"", "0,5", false},  {"0", "0,5", false},
-      {"0,5", "1", false},  {"1", "0,5", false}, {"0,5", "0", false}, {"0,999", "0,001", true},
-  };
-  for (const ButtonsRow& Row : Rows) {
-    Form.Button4Click(nullptr);
-    Enter(Form.Edit3, Row.Speed3);
-    Enter(Form.Edit4, Row.Speed4);
-    EXPECT_EQ(ButtonsEnabled(), Row.Enabled) << "'" << Row.Speed3 << "' '" << Row.Speed4 << "'";
-  }
-}
-
 TEST_F(VexaFormTest, AnUnreadableLowerSpeedDisablesBoth) {
   Enter(Form.Edit3, "0,5");
   Enter(Form.Edit4, "0,5");
@@ -192,32 +138,6 @@ TEST_F(VexaFormTest, AnUnreadableLowerSpeedDisablesBoth) {
   Form.Edit4->SetText("x");
   Form.SetButtons();
   EXPECT_FALSE(ButtonsEnabled());
-}
-
-TEST_F(VexaFormTest, TypingInTheUpperFieldLeavesTheButtonsAlone) {
-  Enter(Form.Edit3, "0,5");
-  Enter(Form.Edit4, "0,5");
-  Mem(Form.Edit1).TypeText("0,9");
-  EXPECT_TRUE(ButtonsEnabled());
-  EXPECT_EQ(Form.Edit2->Text(), "2,29415733870562");
-  // A change of a lower field recomputes the factor, which stays what it was.
-  Enter(Form.Edit3, "1");
-  EXPECT_FALSE(ButtonsEnabled());
-  EXPECT_EQ(Form.Edit2->Text(), "2,29415733870562");
-}
-
-TEST_F(VexaFormTest, AddsAndSubtractsSpeedsRelativistically) {
-  for (const TSumRow& Row : SumRows) {
-    SCOPED_TRACE(Row.Name);
-    Form.Button4Click(nullptr);
-    Enter(Form.Edit3, Row.Speed1);
-    Enter(Form.Edit4, Row.Speed2);
-    const long Beeps = BeepCount();
-    (Row.Plus ? Form.Button1 : Form.Button2)->Click();
-    EXPECT_EQ(Form.Edit1->Text(), Row.Result);
-    EXPECT_EQ(Form.Edit2->Text(), Row.Factor);
-    EXPECT_EQ(BeepCount() - Beeps, Row.Beeps);
-  }
 }
 
 // What SumU itself writes, before Edit1's change handling cleans it: the number-to-text
@@ -278,15 +198,6 @@ TEST_F(VexaFormTest, SameResultAgainRaisesNothing) {
   Form.Button1->Click();
   EXPECT_EQ(Changes, 0);
   EXPECT_EQ(Form.Edit1->Text(), "0,8");
-}
-
-TEST_F(VexaFormTest, DisabledButtonsDoNothing) {
-  Enter(Form.Edit3, "0,5");
-  Enter(Form.Edit4, "1");
-  ASSERT_FALSE(ButtonsEnabled());
-  Form.Button1->Click();
-  Form.Button2->Click();
-  EXPECT_EQ(Form.Edit1->Text(), "");
 }
 
 TEST_F(VexaFormTest, SumUWritesNothingForUnreadableSpeeds) {
@@ -358,6 +269,7 @@ TEST_F(VexaFormTest, FlightButtonOpensOneFlightWindowAndBringsItBack) {
   TFlightForm* Opened = Form.FlightForm.get();
   auto& Window = dynamic_cast<TMemFormWindow&>(Opened->Window());
   EXPECT_TRUE(Window.Visible);
+  EXPECT_EQ(Window.ShownBeside, &Form.Window()) << "it opens beside the main window";
   EXPECT_EQ(Window.Template.Caption, Cp("Кварелон — полёт"));
   // The user's input stays when the window is brought back, also after closing it.
   dynamic_cast<TMemEdit&>(*Opened->Edit1).TypeText("2");

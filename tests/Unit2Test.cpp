@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,10 +54,15 @@ class FlightFormTest : public ::testing::Test {
 
 TEST_F(FlightFormTest, OpensWithOneGAndEveryOtherFieldEmpty) {
   EXPECT_EQ(Form.Edit8->Text(), "1");
+  EXPECT_EQ(Form.Edit21->Text(), "1");
   for (TEdit* Edit : Fields(FlightResults)) EXPECT_EQ(Edit->Text(), "") << TemplateOf(Edit).Name;
-  for (TEdit* Edit : {Form.Edit1, Form.Edit3, Form.Edit4, Form.Edit7}) {
-    EXPECT_EQ(Edit->Text(), "") << TemplateOf(Edit).Name;
+  for (TEdit* Edit : Fields(FlightInputs)) {
+    if (Edit != Form.Edit8 && Edit != Form.Edit21) {
+      EXPECT_EQ(Edit->Text(), "") << TemplateOf(Edit).Name;
+    }
   }
+  EXPECT_EQ(Form.DropDownList1->ItemIndex(), 0);
+  EXPECT_EQ(Form.DropDownList2->ItemIndex(), 0);
 }
 
 TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
@@ -65,8 +71,8 @@ TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
                                .Caption = Cp("Кварелон — полёт"),
                                .Left = 442,
                                .Top = 149,
-                               .ClientWidth = 400,
-                               .ClientHeight = 476,
+                               .ClientWidth = 1318,
+                               .ClientHeight = 660,
                                .FontName = "MS Sans Serif",
                                .FontHeight = 13,
                                .PixelsPerInch = 120,
@@ -74,96 +80,121 @@ TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
   EXPECT_EQ(dynamic_cast<const TMemFormWindow&>(Form.Window()).Template, Designed);
 }
 
-// Every control in the order the window made them, with all that its template holds: in
-// each group the inputs first in tab order, then the results, read-only but focusable.
-TEST_F(FlightFormTest, ControlsFollowTheDesignedTemplate) {
-  const std::string Factor =
-      Cp("Укажите коэффициент замедления времени, не меньше 1, например \"10\"");
-  const std::string FactorSpeed =
-      Cp("Скорость в долях С (скорости света), при которой коэффициент равен указанному");
-  const std::string Distance = Cp("Укажите расстояние в световых годах, например \"4,37\"");
-  const std::string Speed =
-      Cp("Укажите скорость полёта в долях С (скорости света), например \"0,9\"");
-  const std::string EarthTime = Cp("Время полёта по часам Земли, в годах");
-  const std::string ShipTime = Cp("Время полёта по часам корабля, в годах");
-  const std::string Acceleration =
-      Cp("Укажите ускорение корабля в g (1 g = 9,80665 м/с за секунду): разгон до середины пути, "
-         "затем такое же торможение");
-  const std::string TopSpeed =
-      Cp("Скорость в середине пути, где разгон сменяется торможением, в долях С (скорости света)");
-  const std::string TopFactor = Cp("Коэффициент замедления времени в середине пути");
-  const std::string SpeedCaption = Cp("Скорость, в долях С");
-  const std::string DistanceCaption = Cp("Расстояние, в св. годах");
-  const std::string EarthCaption = Cp("Время на Земле, в годах");
-  const std::string ShipCaption = Cp("Время на борту, в годах");
+// The groups in three columns, read down each column in turn, as the tab order goes.
+TEST_F(FlightFormTest, GroupsFollowTheDesignedTemplate) {
   const std::vector<TControlRow> Expected = {
-      {"GroupBox1", "TGroupBox", "window", 16, 16, 361, 84, 0, Cp("Скорость по коэффициенту")},
-      {"Label1", "TLabel", "GroupBox1", 16, 24, 74, 16, -1, Cp("Коэффициент"), "", false, false,
-       "Edit1"},
-      {"Label2", "TLabel", "GroupBox1", 192, 24, 127, 16, -1, SpeedCaption, "", false, false,
-       "Edit2"},
-      {"Edit1", "TEdit", "GroupBox1", 16, 48, 153, 24, 0, "", Factor},
-      {"Edit2", "TEdit", "GroupBox1", 192, 48, 153, 24, 1, "", FactorSpeed, true},
-      {"GroupBox2", "TGroupBox", "window", 16, 112, 361, 140, 1,
+      {"GroupBox7", "TGroupBox", "window", 16, 16, 361, 84, 0, Cp("Единицы")},
+      {"GroupBox1", "TGroupBox", "window", 16, 112, 361, 140, 1, Cp("Скорость по коэффициенту")},
+      {"GroupBox2", "TGroupBox", "window", 16, 264, 361, 140, 2,
        Cp("Полёт с постоянной скоростью")},
-      {"Label3", "TLabel", "GroupBox2", 16, 24, 153, 16, -1, DistanceCaption, "", false, false,
-       "Edit3"},
-      {"Label4", "TLabel", "GroupBox2", 192, 24, 127, 16, -1, SpeedCaption, "", false, false,
-       "Edit4"},
-      {"Edit3", "TEdit", "GroupBox2", 16, 48, 153, 24, 0, "", Distance},
-      {"Edit4", "TEdit", "GroupBox2", 192, 48, 153, 24, 1, "", Speed},
-      {"Label5", "TLabel", "GroupBox2", 16, 80, 153, 16, -1, EarthCaption, "", false, false,
-       "Edit5"},
-      {"Label6", "TLabel", "GroupBox2", 192, 80, 153, 16, -1, ShipCaption, "", false, false,
-       "Edit6"},
-      {"Edit5", "TEdit", "GroupBox2", 16, 104, 153, 24, 2, "", EarthTime, true},
-      {"Edit6", "TEdit", "GroupBox2", 192, 104, 153, 24, 3, "", ShipTime, true},
-      {"GroupBox3", "TGroupBox", "window", 16, 264, 361, 196, 2,
+      {"GroupBox3", "TGroupBox", "window", 389, 16, 540, 364, 3,
        Cp("Полёт с ускорением и торможением")},
-      {"Label7", "TLabel", "GroupBox3", 16, 24, 153, 16, -1, DistanceCaption, "", false, false,
-       "Edit7"},
-      {"Label8", "TLabel", "GroupBox3", 192, 24, 92, 16, -1, Cp("Ускорение, в g"), "", false, false,
-       "Edit8"},
-      {"Edit7", "TEdit", "GroupBox3", 16, 48, 153, 24, 0, "", Distance},
-      {"Edit8", "TEdit", "GroupBox3", 192, 48, 153, 24, 1, "", Acceleration},
-      {"Label9", "TLabel", "GroupBox3", 16, 80, 153, 16, -1, EarthCaption, "", false, false,
-       "Edit9"},
-      {"Label10", "TLabel", "GroupBox3", 192, 80, 153, 16, -1, ShipCaption, "", false, false,
-       "Edit10"},
-      {"Edit9", "TEdit", "GroupBox3", 16, 104, 153, 24, 2, "", EarthTime, true},
-      {"Edit10", "TEdit", "GroupBox3", 192, 104, 153, 24, 3, "", ShipTime, true},
-      {"Label11", "TLabel", "GroupBox3", 16, 136, 108, 16, -1, Cp("Пиковая скорость"), "", false,
-       false, "Edit11"},
-      {"Label12", "TLabel", "GroupBox3", 192, 136, 131, 16, -1, Cp("Пиковый коэффициент"), "",
-       false, false, "Edit12"},
-      {"Edit11", "TEdit", "GroupBox3", 16, 160, 153, 24, 4, "", TopSpeed, true},
-      {"Edit12", "TEdit", "GroupBox3", 192, 160, 153, 24, 5, "", TopFactor, true},
+      {"GroupBox6", "TGroupBox", "window", 389, 392, 540, 252, 4, Cp("Обратный путь")},
+      {"GroupBox4", "TGroupBox", "window", 941, 16, 361, 140, 5, Cp("Дальность за время на борту")},
+      {"GroupBox5", "TGroupBox", "window", 941, 168, 361, 140, 6, Cp("Успеть к сроку")},
+      {"Button1", "TButton", "window", 1182, 612, 120, 32, 7, Cp("Копировать"),
+       Cp("Скопировать всё окно в буфер обмена текстом: данные, результаты, единицы и "
+          "постоянные")},
   };
-  const std::vector<TControlRow> Made = MadeControls(Widgets, Form);
-  ASSERT_EQ(Made.size(), Expected.size());
-  for (size_t I = 0; I < Expected.size(); ++I) EXPECT_EQ(Made[I], Expected[I]) << "control " << I;
-  // The "С" of "в долях С" is the Cyrillic Es, byte 209, not the Latin C.
-  EXPECT_EQ(SpeedCaption.back(), '\xD1');
-  // The groups fit the window and the fields their group.
-  for (const TControlRow& Row : Made) {
-    const int Width = Row.Parent == "window" ? 400 : 361;
-    EXPECT_LE(Row.Left + Row.Width, Width) << Row;
+  std::vector<TControlRow> Made;
+  for (const TControlRow& Row : MadeControls(Widgets, Form)) {
+    if (Row.Parent == "window") Made.push_back(Row);
   }
+  EXPECT_EQ(Made, Expected);
+}
+
+// Every field sits under its label, which names it; results are read-only but take the
+// focus; every control lies within its group, and a label clear of the next column.
+TEST_F(FlightFormTest, FieldsSitUnderTheirLabelsWithinTheirGroups) {
+  const std::vector<TControlRow> Made = MadeControls(Widgets, Form);
+  std::map<std::string, TControlRow> Groups;
+  std::map<std::string, TControlRow> Labels;
+  for (const TControlRow& Row : Made) {
+    if (Row.Class == "TGroupBox") Groups[Row.Name] = Row;
+    if (Row.Class == "TLabel") Labels[Row.FocusControl] = Row;
+  }
+  const std::vector<TEdit*> Results = Fields(FlightResults);
+  for (const TControlRow& Row : Made) {
+    if (Row.Parent == "window") {
+      EXPECT_LE(Row.Left + Row.Width, 1318 - 16) << Row;
+      EXPECT_LE(Row.Top + Row.Height, 660 - 16) << Row;
+      continue;
+    }
+    const TControlRow& Group = Groups.at(Row.Parent);
+    EXPECT_LE(Row.Left + Row.Width, Group.Width - 16) << Row;
+    EXPECT_LE(Row.Top + Row.Height, Group.Height - 8) << Row;
+    if (Row.Class == "TLabel") {
+      // Clear of the field to its right, if any: the columns are half the group apart.
+      if (Row.Left < Group.Width / 2) {
+        EXPECT_LE(Row.Left + Row.Width, Group.Width / 2 + 8) << Row;
+      }
+      continue;
+    }
+    const TControlRow& Label = Labels.at(Row.Name);
+    EXPECT_EQ(Label.Left, Row.Left) << Row;
+    EXPECT_EQ(Label.Top + 24, Row.Top) << Row;
+    EXPECT_GE(Row.TabOrder, 0) << Row;
+    const bool Result = std::any_of(Results.begin(), Results.end(), [&Row](const TEdit* Edit) {
+      return TemplateOf(Edit).Name == Row.Name;
+    });
+    EXPECT_EQ(Row.ReadOnly, Result) << Row;
+    EXPECT_FALSE(Row.Hint.empty()) << Row;
+  }
+  // The captions the window was asked for, word for word; "С" is the Cyrillic Es.
+  EXPECT_EQ(Labels.at("Edit14").Caption, Cp("Предельная скорость, в долях С"));
+  EXPECT_EQ(Labels.at("Edit15").Caption, Cp("Скорость истечения, в долях С"));
+  EXPECT_EQ(Labels.at("Edit14").Caption.back(), '\xD1');
+}
+
+// The units' lists offer what the window converts, and their hints state the constants.
+TEST_F(FlightFormTest, UnitListsOfferTheUnitsAndStateTheConstants) {
+  EXPECT_EQ(Form.DropDownList1->Items(), (std::vector<std::string>{Cp("св. годах"), Cp("парсеках"),
+                                                                   Cp("а. е."), Cp("километрах")}));
+  EXPECT_EQ(Form.DropDownList2->Items(), (std::vector<std::string>{Cp("годах"), Cp("сутках")}));
+  const std::string Distance = TemplateOf(Form.DropDownList1).Hint;
+  for (const char* Constant : {"световой год = С · юлианский год", "299 792 458 м/с",
+                               "149 597 870 700 м", "парсек = 648 000/пи а. е."}) {
+    EXPECT_NE(Distance.find(Cp(Constant)), std::string::npos) << Constant;
+  }
+  EXPECT_NE(TemplateOf(Form.DropDownList2).Hint.find(Cp("юлианский год = 365,25 суток")),
+            std::string::npos);
+  EXPECT_NE(TemplateOf(Form.Edit8).Hint.find(Cp("9,80665")), std::string::npos);
 }
 
 // The form's fields name the controls of the same names.
 TEST_F(FlightFormTest, FieldsReachTheirControls) {
   const std::vector<std::pair<std::string, const TControl*>> Fields = {
-      {"GroupBox1", Form.GroupBox1}, {"Edit1", Form.Edit1},     {"Label1", Form.Label1},
-      {"Edit2", Form.Edit2},         {"Label2", Form.Label2},   {"GroupBox2", Form.GroupBox2},
-      {"Edit3", Form.Edit3},         {"Label3", Form.Label3},   {"Edit4", Form.Edit4},
-      {"Label4", Form.Label4},       {"Edit5", Form.Edit5},     {"Label5", Form.Label5},
-      {"Edit6", Form.Edit6},         {"Label6", Form.Label6},   {"GroupBox3", Form.GroupBox3},
-      {"Edit7", Form.Edit7},         {"Label7", Form.Label7},   {"Edit8", Form.Edit8},
-      {"Label8", Form.Label8},       {"Edit9", Form.Edit9},     {"Label9", Form.Label9},
-      {"Edit10", Form.Edit10},       {"Label10", Form.Label10}, {"Edit11", Form.Edit11},
-      {"Label11", Form.Label11},     {"Edit12", Form.Edit12},   {"Label12", Form.Label12}};
+      {"GroupBox1", Form.GroupBox1},
+      {"GroupBox2", Form.GroupBox2},
+      {"GroupBox3", Form.GroupBox3},
+      {"GroupBox4", Form.GroupBox4},
+      {"GroupBox5", Form.GroupBox5},
+      {"GroupBox6", Form.GroupBox6},
+      {"GroupBox7", Form.GroupBox7},
+      {"DropDownList1", Form.DropDownList1},
+      {"DropDownList2", Form.DropDownList2},
+      {"Label35", Form.Label35},
+      {"Label36", Form.Label36},
+      {"Button1", Form.Button1}};
   for (const auto& [Name, Control] : Fields) EXPECT_EQ(NameOf(Control, Form), Name);
+  const std::vector<const TEdit*> Edits = {
+      Form.Edit1,  Form.Edit2,  Form.Edit3,  Form.Edit4,  Form.Edit5,  Form.Edit6,  Form.Edit7,
+      Form.Edit8,  Form.Edit9,  Form.Edit10, Form.Edit11, Form.Edit12, Form.Edit13, Form.Edit14,
+      Form.Edit15, Form.Edit16, Form.Edit17, Form.Edit18, Form.Edit19, Form.Edit20, Form.Edit21,
+      Form.Edit22, Form.Edit23, Form.Edit24, Form.Edit25, Form.Edit26, Form.Edit27, Form.Edit28,
+      Form.Edit29, Form.Edit30, Form.Edit31, Form.Edit32, Form.Edit33, Form.Edit34};
+  const std::vector<const TLabel*> Labels = {
+      Form.Label1,  Form.Label2,  Form.Label3,  Form.Label4,  Form.Label5,  Form.Label6,
+      Form.Label7,  Form.Label8,  Form.Label9,  Form.Label10, Form.Label11, Form.Label12,
+      Form.Label13, Form.Label14, Form.Label15, Form.Label16, Form.Label17, Form.Label18,
+      Form.Label19, Form.Label20, Form.Label21, Form.Label22, Form.Label23, Form.Label24,
+      Form.Label25, Form.Label26, Form.Label27, Form.Label28, Form.Label29, Form.Label30,
+      Form.Label31, Form.Label32, Form.Label33, Form.Label34};
+  for (std::size_t I = 0; I < Edits.size(); ++I) {
+    EXPECT_EQ(NameOf(Edits[I], Form), "Edit" + std::to_string(I + 1));
+    EXPECT_EQ(NameOf(Labels[I], Form), "Label" + std::to_string(I + 1));
+    EXPECT_EQ(dynamic_cast<const TMemLabel&>(*Labels[I]).FocusControl, Edits[I]);
+  }
 }
 
 // Rows per group; the figures are the reference table's, written to 15 digits.
@@ -205,6 +236,27 @@ TEST_F(FlightFormTest, ResultsFollowEveryTypedKey) {
   EXPECT_EQ(Form.Edit12->Text(), "6,16147637776798");
 }
 
+// The user's choice of units converts every distance and time, inputs and results.
+TEST_F(FlightFormTest, ResultsFollowTheChosenUnits) {
+  Enter(Form.Edit7, "1");
+  Enter(Form.Edit20, "1");
+  for (const TFlightUnitRow& Row : FlightUnitRows) {
+    dynamic_cast<TMemDropDownList&>(*Form.DropDownList1).Choose(Row.Distance);
+    dynamic_cast<TMemDropDownList&>(*Form.DropDownList2).Choose(Row.Time);
+    EXPECT_EQ(Texts({Form.Edit9, Form.Edit22}),
+              (std::vector<std::string>{Row.EarthTime, Row.Reached}))
+        << "units " << Row.Distance << " " << Row.Time;
+  }
+}
+
+// «Копировать» puts the whole window on the clipboard, each group with its fields and
+// units, then the constants.
+TEST_F(FlightFormTest, CopyPutsTheWholeWindowOnTheClipboard) {
+  for (const auto& [Field, Text] : FlightTrip) Enter(Form.*Field, Cp(Text));
+  Form.Button1->Click();
+  EXPECT_EQ(Widgets.Clipboard, Cp(FlightCopyText));
+}
+
 // Every input filters keys and cleans text exactly as a speed field does.
 TEST_F(FlightFormTest, EveryInputIsANumberField) {
   for (TEdit* Edit : Fields(FlightInputs)) {
@@ -241,17 +293,26 @@ TEST_F(FlightFormTest, ExtremeInputsGiveNumbersNeverInfinityOrNegativeTimes) {
                                              "0,9999999999999999999", "1"};
   for (const std::string& First : Extremes) {
     for (const std::string& Second : Extremes) {
-      for (const auto& [A, B] : {std::pair{Form.Edit3, Form.Edit4}, {Form.Edit7, Form.Edit8}}) {
+      for (const auto& [A, B] : {std::pair{Form.Edit3, Form.Edit4},
+                                 {Form.Edit7, Form.Edit8},
+                                 {Form.Edit14, Form.Edit15},
+                                 {Form.Edit28, Form.Edit29},
+                                 {Form.Edit20, Form.Edit21},
+                                 {Form.Edit24, Form.Edit25}}) {
         Enter(A, First);
         Enter(B, Second);
       }
       Enter(Form.Edit1, First);
-      for (TEdit* Edit : Fields(FlightResults)) {
-        EXPECT_TRUE(IsSoundResult(Edit->Text()))
-            << TemplateOf(Edit).Name << " " << First << " " << Second << ": " << Edit->Text();
+      // Without a cap, and at the least one.
+      for (const char* Cap : {"", "0,0000000000000000001"}) {
+        Enter(Form.Edit14, Cap);
+        for (TEdit* Edit : Fields(FlightResults)) {
+          EXPECT_TRUE(IsSoundResult(Edit->Text()))
+              << TemplateOf(Edit).Name << " " << First << " " << Second << ": " << Edit->Text();
+        }
+        // A distance and an acceleration above 0 always give a flight.
+        EXPECT_NE(Form.Edit9->Text(), "-") << First << " " << Second << " cap '" << Cap << "'";
       }
-      // A distance and an acceleration above 0 always give a flight.
-      EXPECT_NE(Form.Edit9->Text(), "-") << First << " " << Second;
     }
   }
 }

@@ -1,23 +1,20 @@
-// The real window on Qt, driven with real key events and mouse clicks.
+// The real window on Qt, in what only Qt has: assistive technology, the screens it opens
+// on, the signals that end the program, a missing display, the keypad's Enter. The rest of
+// what the user does in it is the window suites' (WindowQtTest).
 
 #include <signal.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <iterator>
 #include <memory>
 
-#include "MainWindowCases.h"
 #include "WindowTestSupport.h"
 #include "app/Unit1.h"
 #include "platform/SysUtils.h"
@@ -51,171 +48,19 @@ QProcessEnvironment ProgramEnvironment() {
 class VexaFormGuiTest : public TWindowTest {
   Q_OBJECT
 
-  // Reads the About box that is about to open into Shown (its title and its button's
-  // caption too, where asked) and presses its button.
-  void AnswerAbout(QString& Shown, QString* Title = nullptr, QString* Button = nullptr) {
-    auto* Poll = new QTimer(this);
-    connect(Poll, &QTimer::timeout, this, [=, &Shown] {
-      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!Box) return;
-      Poll->stop();
-      Poll->deleteLater();
-      Shown = Box->text();
-      if (Title) *Title = Box->windowTitle();
-      if (Button) *Button = Box->button(QMessageBox::Ok)->text();
-      Box->button(QMessageBox::Ok)->click();
-    });
-    Poll->start(10);
-  }
-
  private Q_SLOTS:
   void initTestCase() { SetDecSepOverride(','); }
 
   void init() { OpenWindow(); }
   void cleanup() { CloseWindow(); }
 
-  void startsEmptyWithButtonsDisabledAndFocusInTheUpperSpeed() {
-    for (TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
-      QCOMPARE(Text(Edit), QString());
-    }
-    QVERIFY(!Push(Form->Button1)->isEnabled());
-    QVERIFY(!Push(Form->Button2)->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), Line(Form->Edit1));
-    QCOMPARE(QtWidget(Form->Window())->windowTitle(), QStringLiteral("Кварелон"));
-    QVERIFY(Line(Form->Edit2)->isReadOnly());
-  }
-
-  void tabOrderFollowsTheTemplate_data() {
-    QTest::addColumn<bool>("ButtonsUsable");
-    QTest::addColumn<QStringList>("Order");
-    QTest::newRow("disabled buttons are skipped")
-        << false << QStringList{"Edit1",   "Edit2",   "Edit3",   "Edit4",
-                                "Button3", "Button4", "Button5", "Edit1"};
-    QTest::newRow("all usable") << true << QStringList{"Edit1",   "Edit2",   "Edit3",   "Edit4",
-                                                       "Button1", "Button2", "Button3", "Button4",
-                                                       "Button5", "Edit1"};
-  }
-  void tabOrderFollowsTheTemplate() {
-    QFETCH(bool, ButtonsUsable);
-    QFETCH(QStringList, Order);
-    if (ButtonsUsable) {
-      TypeInto(Form->Edit3, "0,5");
-      TypeInto(Form->Edit4, "0,5");
-    }
-    Line(Form->Edit1)->setFocus();
-    QStringList Seen{QApplication::focusWidget()->objectName()};
-    for (int I = 1; I < Order.size(); ++I) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      Seen << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(Seen, Order);
-  }
-
-  void typingASpeedShowsItsFactor_data() {
-    QTest::addColumn<QString>("Keys");
-    for (const std::string& Keys : NinetyPercentKeys) {
-      QTest::newRow(Keys.c_str()) << QString::fromStdString(Keys);
-    }
-  }
-  void typingASpeedShowsItsFactor() {
-    QFETCH(QString, Keys);
-    const long Beeps = BeepCount();
-    TypeInto(Form->Edit1, Keys);
-    QCOMPARE(Text(Form->Edit1), QString::fromStdString(NinetyPercent));
-    QCOMPARE(Text(Form->Edit2), QString::fromStdString(NinetyPercentFactor));
-    QCOMPARE(BeepCount(), Beeps);
-  }
-
-  void refusedKeysBeepAndInsertNothing() {
-    const long Beeps = BeepCount();
-    TypeInto(Form->Edit1, QString::fromStdString(RefusedKeys));
-    QCOMPARE(Text(Form->Edit1), QString());
-    QCOMPARE(BeepCount() - Beeps, long(QString::fromStdString(RefusedKeys).size()));
-  }
-
-  void pastedJunkIsCleanedWithOneBeepAndNoUndo() {
-    const long Beeps = BeepCount();
-    Paste(Form->Edit1, "  0.9abc");
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,9"));
-    QCOMPARE(Text(Form->Edit2), QStringLiteral("2,29415733870562"));
-    QCOMPARE(BeepCount() - Beeps, 1L);
-    QVERIFY(!Line(Form->Edit1)->isUndoAvailable());
-    Press(Form->Edit1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,9"));
-  }
-
-  void buttonsFollowTheLowerSpeeds() {
-    TypeInto(Form->Edit3, "0,5");
-    QVERIFY(!Push(Form->Button1)->isEnabled());
-    TypeInto(Form->Edit4, "0,5");
-    QVERIFY(Push(Form->Button1)->isEnabled());
-    QVERIFY(Push(Form->Button2)->isEnabled());
-    Press(Form->Edit4, Qt::Key_Backspace);
-    QCOMPARE(Text(Form->Edit4), QStringLiteral("0,"));
-    QVERIFY(!Push(Form->Button1)->isEnabled());
-    QVERIFY(!Push(Form->Button2)->isEnabled());
-  }
-
-  void addsAndSubtractsThroughClicks_data() {
-    QTest::addColumn<int>("Row");
-    for (std::size_t I = 0; I < SumRows.size(); ++I) QTest::newRow(SumRows[I].Name) << int(I);
-  }
-  void addsAndSubtractsThroughClicks() {
-    QFETCH(int, Row);
-    const TSumRow& Sum = SumRows[Row];
-    TypeInto(Form->Edit3, QString::fromStdString(Sum.Speed1));
-    TypeInto(Form->Edit4, QString::fromStdString(Sum.Speed2));
-    const long Before = BeepCount();
-    Click(Sum.Plus ? Form->Button1 : Form->Button2);
-    QCOMPARE(Text(Form->Edit1), QString::fromStdString(Sum.Result));
-    QCOMPARE(Text(Form->Edit2), QString::fromStdString(Sum.Factor));
-    QCOMPARE(BeepCount() - Before, Sum.Beeps);
-  }
-
-  void aSeparatorTypedIntoANumberMovesAndOneUndoBringsItBack() {
-    TypeInto(Form->Edit1, "0,5");
-    const long Beeps = BeepCount();
-    TypeChars(Line(Form->Edit1), ",");
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("5,"));
-    QCOMPARE(Line(Form->Edit1)->cursorPosition(), 2);
-    QCOMPARE(Text(Form->Edit2), QStringLiteral("-"));
-    QCOMPARE(BeepCount(), Beeps);
-    Press(Form->Edit1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,5"));
-    QCOMPARE(Text(Form->Edit2), QStringLiteral("1,15470053837925"));
-  }
-
-  void clearEmptiesEverythingAndDisablesTheButtons() {
-    for (TEdit* Edit : {Form->Edit1, Form->Edit3, Form->Edit4}) TypeInto(Edit, "0,5");
-    QVERIFY(Push(Form->Button1)->isEnabled());
-    const long Beeps = BeepCount();
-    Click(Form->Button4);
-    for (TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
-      QCOMPARE(Text(Edit), QString());
-    }
-    QVERIFY(!Push(Form->Button1)->isEnabled());
-    QVERIFY(!Push(Form->Button2)->isEnabled());
-    QCOMPARE(BeepCount(), Beeps);
-  }
-
-  // Enter on a focused button clicks it, as Space does; in a speed field it clicks nothing.
-  void enterOnAFocusedButtonClicksIt() {
+  // The keypad's Enter on a focused button clicks it, as Return does.
+  void keypadEnterOnAFocusedButtonClicksIt() {
     TypeInto(Form->Edit3, "0,5");
     TypeInto(Form->Edit4, "0,5");
-    Press(Form->Edit4, Qt::Key_Return);
-    QCOMPARE(Text(Form->Edit1), QString());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Push(Form->Button1));
-    QTest::keyClick(Push(Form->Button1), Qt::Key_Return);
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,8"));
+    Push(Form->Button2)->setFocus();
     QTest::keyClick(Push(Form->Button2), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(Text(Form->Edit1), QStringLiteral("0"));
-    QString Shown;
-    AnswerAbout(Shown);
-    QTest::keyClick(Push(Form->Button3), Qt::Key_Return);
-    QVERIFY(Shown.startsWith(QStringLiteral("Эта программа")));
-    QTest::keyClick(Push(Form->Button4), Qt::Key_Return);
-    for (TEdit* Edit : {Form->Edit1, Form->Edit3, Form->Edit4}) QCOMPARE(Text(Edit), QString());
   }
 
   // Assistive technology finds every control by name: an edit box by its label's caption,
@@ -265,7 +110,8 @@ class VexaFormGuiTest : public TWindowTest {
         {{1920, 1080}, 1, false, false},
         {{800, 800}, 1, true, false},  // Qt's default offscreen screen
         {{800, 600}, 1, true, false},
-        {{683, 400}, 1.5, true, true},  // 1024 x 600 at 150 %
+        {{683, 400}, 1.5, true, true},   // 1024 x 600 at 150 %
+        {{911, 512}, 1.5, true, false},  // 1366 x 768 at 150 %
     };
     const auto Row = std::find_if(std::begin(Rows), std::end(Rows), [&](const auto& Each) {
       return Each.Screen == Available.size() && Each.Scale == Screen->devicePixelRatio();
@@ -277,27 +123,17 @@ class VexaFormGuiTest : public TWindowTest {
                             .arg(Screen->devicePixelRatio())));
     const QRect Frame = QtWidget(Form->Window())->frameGeometry();
     QVERIFY(Available.contains(Frame));
-    // Moved just enough: to the edge it crossed, and no further.
-    QCOMPARE(Frame.left(), Row->MovedLeft ? Available.right() + 1 - Frame.width() : 686);
-    QCOMPARE(Frame.top(), Row->MovedUp ? Available.bottom() + 1 - Frame.height() : 119);
-  }
-
-  void aboutShowsTheThreeParagraphs() {
-    QString Shown;
-    QString Title;
-    QString Button;
-    AnswerAbout(Shown, &Title, &Button);
-    Click(Form->Button3);
-    QCOMPARE(Shown,
-             QStringLiteral(
-                 "Эта программа помогает посчитать коэффициент замедления времени, увеличения "
-                 "массы, сжатия расстояний для субсветовых скоростей. И так же помогает "
-                 "посчитать сумму или разность двух субсветовых скоростей (результат выводится "
-                 "в левом верхнем поле).\n\nСкорости должны указываться в виде дробного числа "
-                 "больше нуля, но меньше 1, например \"0,75\", \"0,3\".\n\nСайт программы: ") +
-                 QString::fromStdString(SiteAddress) + ".");
-    QCOMPARE(Title, QStringLiteral("Информация"));
-    QCOMPARE(Button, QStringLiteral("OK"));
+    // Whole in device pixels too, and moved just enough: to the last place where it is,
+    // and no further.
+    const auto LastWhole = [&Row](int Size, int Room) {
+      int Start = Room - Size;
+      while (DeviceEnd(Start, Size, Row->Scale) > int(Room * Row->Scale)) --Start;
+      return Start;
+    };
+    QVERIFY(DeviceEnd(Frame.left(), Frame.width(), Row->Scale) <=
+            int((Available.right() + 1) * Row->Scale));
+    QCOMPARE(Frame.left(), Row->MovedLeft ? LastWhole(Frame.width(), Available.width()) : 686);
+    QCOMPARE(Frame.top(), Row->MovedUp ? LastWhole(Frame.height(), Available.height()) : 119);
   }
 
   void endsWithExitCodeZeroOnSignals_data() {
@@ -359,29 +195,6 @@ class VexaFormGuiTest : public TWindowTest {
     QVERIFY2(!Said.contains("offscreen"), qPrintable(Said));
     QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(Program.exitCode(), 1);
-  }
-
-  // Writing the text a field already holds changes nothing, its undo included.
-  void addingTheSameSumAgainKeepsTheUndoOfEdit1() {
-    TypeInto(Form->Edit3, "0,5");
-    TypeInto(Form->Edit4, "0,5");
-    Click(Form->Button1);
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,8"));
-    TypeInto(Form->Edit1, "5");
-    Press(Form->Edit1, Qt::Key_Backspace);
-    Click(Form->Button1);
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,8"));
-    Press(Form->Edit1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Text(Form->Edit1), QStringLiteral("0,85"));
-    QCOMPARE(Text(Form->Edit2), QStringLiteral("1,898315991505"));
-  }
-
-  void clearKeepsTheUndoOfAFieldThatWasEmpty() {
-    TypeInto(Form->Edit3, "5");
-    Press(Form->Edit3, Qt::Key_Backspace);
-    Click(Form->Button4);
-    Press(Form->Edit3, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Text(Form->Edit3), QStringLiteral("5"));
   }
 };
 

@@ -14,6 +14,12 @@
 #include "app/Unit1.h"
 #include "platform/qt/QtControls.h"
 
+// Where a span of Size logical pixels from Start ends on the screen at Scale, in device
+// pixels: start and size each rounded half up, as Qt rounds them.
+inline int DeviceEnd(int Start, int Size, qreal Scale) {
+  return qRound(Start * Scale) + qRound(Size * Scale);
+}
+
 class TWindowTest : public QObject {
  protected:
   // Makes, starts and shows a new window, as the program entry does, and waits until it

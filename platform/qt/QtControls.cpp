@@ -1,6 +1,7 @@
 #include "QtControls.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -84,6 +85,13 @@ std::unique_ptr<TEdit> TQtWidgetSet::NewEdit(TWinControl& Parent,
                                              const TControlTemplate& Template) {
   auto* Line = NewPlaced<TQtLineEdit>(Parent, Template);
   Line->setReadOnly(Template.ReadOnly);
+  // A read-only box looks read-only, as on the platform the window was designed on: the
+  // window's own colour behind the text instead of an input field's.
+  if (Template.ReadOnly) {
+    QPalette Palette = Line->palette();
+    Palette.setColor(QPalette::Base, Palette.color(QPalette::Window));
+    Line->setPalette(Palette);
+  }
   return NewQtEdit(Line);
 }
 
@@ -106,6 +114,10 @@ std::unique_ptr<TButton> TQtWidgetSet::NewButton(TWinControl& Parent,
   Button->setAutoDefault(false);
   Button->setDefault(false);
   return std::make_unique<TQtButton>(Button);
+}
+
+void TQtWidgetSet::SetClipboardText(const std::string& Text) {
+  QGuiApplication::clipboard()->setText(QStringFromCp1251(WithLfBreaks(Text)));
 }
 
 void TQtWidgetSet::ShowInformation(const std::string& Text) {

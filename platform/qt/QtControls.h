@@ -2,7 +2,9 @@
 // The calculator's controls on Qt 6 Widgets.
 //
 // A form window is a top-level QWidget with a dialog frame; an edit box is a QLineEdit,
-// a combo box an editable QComboBox with the same line edit inside. Every geometry of
+// a combo box an editable QComboBox with the same line edit inside, a drop-down list a
+// QComboBox that is not editable. A read-only edit box has the window's colour behind its
+// text. Every geometry of
 // a template is scaled by the screen's logical density over the template's.
 //
 // How an edit flows on a text box: a key event's characters go one by one, as code
@@ -35,6 +37,10 @@ class TQtWidgetSet : public TWidgetSet {
                                          const TControlTemplate& Template) override;
   std::unique_ptr<TButton> NewButton(TWinControl& Parent,
                                      const TControlTemplate& Template) override;
+  // A QComboBox that cannot be edited.
+  std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
+                                                 const TControlTemplate& Template) override;
+  void SetClipboardText(const std::string& Text) override;
   // A modal message box over the active window, titled "Информация", with the
   // information icon and one OK button. Text is shown as plain text; each of LF, CR,
   // CR LF and LF CR is one line break.
@@ -44,11 +50,6 @@ class TQtWidgetSet : public TWidgetSet {
 // What a template's pixels are multiplied by on Screen: the screen's logical density over
 // the template's. 1 where either is unknown: no screen, a density of 0 or less.
 double TemplateScale(const QScreen* Screen, int PixelsPerInch);
-
-// Where the top left corner of a window of Frame's size goes so that all of it lies in
-// Available: Frame's own place where it fits, else moved just enough, and Available's
-// corner on a side where Frame is larger.
-QPoint PlacedWhole(const QRect& Frame, const QRect& Available);
 
 // The widget behind a control or form window made by TQtWidgetSet: the QLineEdit of an
 // edit box, the QComboBox of a combo box. nullptr for any other object, and once Qt has

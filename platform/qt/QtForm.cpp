@@ -6,6 +6,7 @@
 #include "QtControl.h"
 #include "QtControls.h"
 #include "QtText.h"
+#include "platform/Placement.h"
 
 namespace {
 // The name of the widget property that keeps a control's TabOrder.
@@ -85,15 +86,41 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
     Widget().show();
     // The designed position, scaled, may leave part of the window off a small screen.
     const QRect Frame = Widget().frameGeometry();
-    const QScreen* Screen = QGuiApplication::screenAt(Frame.center());
-    if (!Screen) Screen = QGuiApplication::primaryScreen();
-    if (Screen)
-      Widget().move(Widget().pos() + PlacedWhole(Frame, Screen->availableGeometry()) -
-                    Frame.topLeft());
+    if (const QScreen* Screen = ScreenOf(Frame)) {
+      MoveFrameTo(PlacedWhole(ScreenRect(Frame), ScreenRect(Screen->availableGeometry()),
+                              Screen->devicePixelRatio()));
+    }
     Widget().activateWindow();
   }
 
+  void ShowBeside(const TFormWindow& Anchor) override {
+    Show();
+    const QWidget* Other = QtWidget(Anchor);
+    if (!Other) return;
+    const QRect Beside = Other->frameGeometry();
+    if (const QScreen* Screen = ScreenOf(Beside)) {
+      MoveFrameTo(PlacedBeside(ScreenRect(Beside), ScreenRect(Widget().frameGeometry()),
+                               ScreenRect(Screen->availableGeometry()),
+                               Screen->devicePixelRatio()));
+    }
+  }
+
   void Close() override { Widget().close(); }
+
+ private:
+  static TScreenRect ScreenRect(const QRect& Rect) {
+    return {Rect.x(), Rect.y(), Rect.width(), Rect.height()};
+  }
+  // The screen that shows most of Frame: the one under its centre, else the first.
+  static const QScreen* ScreenOf(const QRect& Frame) {
+    const QScreen* Screen = QGuiApplication::screenAt(Frame.center());
+    return Screen ? Screen : QGuiApplication::primaryScreen();
+  }
+  // Moves the window so that its frame's top left corner is at Corner.
+  void MoveFrameTo(TScreenPoint Corner) {
+    const QRect Frame = Widget().frameGeometry();
+    Widget().move(Widget().pos() + QPoint(Corner.X, Corner.Y) - Frame.topLeft());
+  }
 };
 
 }  // namespace
@@ -114,14 +141,6 @@ void Place(QWidget& Widget, const TControlTemplate& Template) {
   if (Template.TabOrder < 0) Widget.setFocusPolicy(Qt::NoFocus);
   Widget.setProperty(TabOrderProperty, Template.TabOrder);
   Widget.show();
-}
-
-QPoint PlacedWhole(const QRect& Frame, const QRect& Available) {
-  const auto Within = [](int Start, int Size, int First, int Room) {
-    return Size >= Room ? First : std::clamp(Start, First, First + Room - Size);
-  };
-  return {Within(Frame.x(), Frame.width(), Available.x(), Available.width()),
-          Within(Frame.y(), Frame.height(), Available.y(), Available.height())};
 }
 
 double TemplateScale(const QScreen* Screen, int PixelsPerInch) {

@@ -6,6 +6,9 @@
 #include "Win32Window.h"
 #include "platform/Controls.h"
 
+// How many lines the drop-down list of a combo box or a drop-down list shows.
+constexpr int ComboListLines = 8;
+
 inline RECT DesignedRect(const TControlTemplate& Template, int ExtraHeight) {
   return {Template.Left, Template.Top, Template.Left + Template.Width,
           Template.Top + Template.Height + ExtraHeight};

@@ -1,5 +1,6 @@
 #include "Win32Controls.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "Win32Control.h"
@@ -125,6 +126,25 @@ std::unique_ptr<TButton> TWin32WidgetSet::NewButton(TWinControl& Parent,
                                                     const TControlTemplate& Template) {
   HWND Button = NewChild(Parent, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0, Template);
   return std::make_unique<TWin32Button>(Button, Template, true);
+}
+
+void TWin32WidgetSet::SetClipboardText(const std::string& Text) {
+  std::wstring Units;
+  for (const wchar_t Unit : WideFromCp1251(WithLfBreaks(Text))) {
+    if (Unit == L'\n') Units += L'\r';
+    Units += Unit;
+  }
+  // The clipboard keeps data only from an owner window: the active one.
+  if (!OpenClipboard(GetActiveWindow())) return;
+  EmptyClipboard();
+  if (HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, (Units.size() + 1) * sizeof(wchar_t))) {
+    auto* Copy = static_cast<wchar_t*>(GlobalLock(Data));
+    std::copy(Units.begin(), Units.end(), Copy);
+    Copy[Units.size()] = L'\0';
+    GlobalUnlock(Data);
+    if (!SetClipboardData(CF_UNICODETEXT, Data)) GlobalFree(Data);
+  }
+  CloseClipboard();
 }
 
 void TWin32WidgetSet::ShowInformation(const std::string& Text) {

@@ -3,7 +3,8 @@
 //
 // A form window is a top-level window of the class "KvarelonForm" with a dialog frame;
 // a group box is a BUTTON with BS_GROUPBOX, a label a STATIC, an edit box an EDIT, a
-// combo box a COMBOBOX with an edit part, a button a BUTTON. Every geometry of a
+// combo box a COMBOBOX with an edit part, a drop-down list a COMBOBOX with
+// CBS_DROPDOWNLIST, a button a BUTTON. Every geometry of a
 // template, and the font's height, is scaled by the monitor's density over the
 // template's, and the window is brought whole onto the monitor's work area.
 //
@@ -45,6 +46,11 @@ class TWin32WidgetSet : public TWidgetSet {
                                          const TControlTemplate& Template) override;
   std::unique_ptr<TButton> NewButton(TWinControl& Parent,
                                      const TControlTemplate& Template) override;
+  // A COMBOBOX with CBS_DROPDOWNLIST.
+  std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
+                                                 const TControlTemplate& Template) override;
+  // CF_UNICODETEXT with CR LF line breaks, owned by the active window.
+  void SetClipboardText(const std::string& Text) override;
   // MessageBoxW over the active window, titled "Информация", with the information icon
   // and one OK button; each of LF, CR, CR LF and LF CR is one line break.
   void ShowInformation(const std::string& Text) override;

@@ -4,6 +4,7 @@
 #include "Win32Control.h"
 #include "Win32Controls.h"
 #include "Win32Text.h"
+#include "platform/Placement.h"
 
 struct TWin32Session {
   std::function<void()> EndSession;
@@ -15,13 +16,13 @@ constexpr const wchar_t* FormClass = L"KvarelonForm";
 // The program's icon resource, when the build has one.
 constexpr int IconResource = 1;
 
-// Whether the system has Face itself, not a stand-in for it: the face a font made with
-// that name gets. (Enumerating the font families would tell too, but under Wine the first
-// enumeration costs as much as a third of the program's start.)
+// Whether the system has Face itself with Cyrillic letters, not a stand-in for it: the face a
+// Cyrillic font made with that name gets. (Enumerating the font families would tell too, but under
+// Wine the first enumeration costs as much as a third of the program's start.)
 bool FontExists(const std::wstring& Face) {
   if (Face.empty() || Face.size() >= LF_FACESIZE) return false;
   const HFONT Font =
-      CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+      CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Face.c_str());
   HDC Screen = GetDC(nullptr);
   const HGDIOBJ Old = SelectObject(Screen, Font);
@@ -33,10 +34,12 @@ bool FontExists(const std::wstring& Face) {
   return CompareStringOrdinal(Chosen, -1, Face.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-// The designed face where the system has it. Wine lacks "MS Sans Serif" and its stand-in
-// for it is wider, so a caption of the designed width would lose its last letters:
-// Tahoma, the face of Windows' own dialogs since 2000, keeps every caption whole, and
-// where even it is missing, the system's dialog face "MS Shell Dlg 2" does.
+// The designed face where the system has it with Cyrillic letters: the captions are Russian,
+// and a face without them (Wine's MS Sans Serif outside its code page 1251 variant) shows
+// bars. Where it is missing, its stand-in may be wider, so a caption of the designed width
+// would lose its last letters: Tahoma, the face of Windows' own dialogs since 2000, keeps
+// every caption whole, and where even it is missing, the system's dialog face
+// "MS Shell Dlg 2" does.
 std::wstring FontFace(const std::string& Designed) {
   for (const std::wstring& Face : {WideFromCp1251(Designed), std::wstring(L"Tahoma")}) {
     if (FontExists(Face)) return Face;
@@ -112,6 +115,24 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
   }
 
   void Close() override { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+  void ShowBeside(const TFormWindow& Anchor) override {
+    Show();
+    HWND Other = Win32Handle(Anchor);
+    RECT Beside;
+    RECT Frame;
+    MONITORINFO Monitor = {};
+    Monitor.cbSize = sizeof Monitor;
+    if (!Other || !GetWindowRect(Other, &Beside) || !GetWindowRect(Handle(), &Frame) ||
+        !GetMonitorInfoW(MonitorFromWindow(Other, MONITOR_DEFAULTTONEAREST), &Monitor)) {
+      return;
+    }
+    // Windows places in device pixels: the scale is 1.
+    const TScreenPoint Corner =
+        PlacedBeside(ScreenRect(Beside), ScreenRect(Frame), ScreenRect(Monitor.rcWork), 1);
+    SetWindowPos(Handle(), nullptr, Corner.X, Corner.Y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   // Moves the focus from the control that holds From to the next (or previous) one in
   // the tab order that is enabled and visible, round the end.
@@ -196,8 +217,12 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
   void SetDensity(UINT Dpi) {
     Scale = FPixelsPerInch > 0 ? static_cast<double>(Dpi) / FPixelsPerInch : 1.0;
     Font = CreateFontW(-Scaled(FFontHeight, Scale), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, FFontFace.c_str());
+  }
+
+  static TScreenRect ScreenRect(const RECT& Rect) {
+    return {Rect.left, Rect.top, Rect.right - Rect.left, Rect.bottom - Rect.top};
   }
 
   static bool IsReachable(const TWin32Window* Control) {

@@ -8,8 +8,6 @@
 
 namespace {
 constexpr wchar_t CtrlA = 1;
-// How many lines a combo box's drop-down list shows.
-constexpr int ComboListLines = 8;
 
 // Input that edits the EDIT's text or acts on it as it stands.
 bool IsEditingInput(UINT Msg) {

@@ -17,6 +17,9 @@ class ControlContract::TContractForm : public TForm {
     Combo = Own(Widgets().NewComboBox(*Group, At("Combo", 192, 48, 153, 24, 1)));
     Button =
         Own(Widgets().NewButton(Window(), Captioned(At("Button", 16, 152, 75, 25, 1), "Button")));
+    List = Own(Widgets().NewDropDownList(Window(), At("List", 192, 152, 153, 24, 2)));
+    List->SetItems({"ly", "pc", "\xE0. \xE5.", "km"});
+    List->SetItemIndex(0);
   }
 
   TGroupBox* Group;
@@ -24,6 +27,7 @@ class ControlContract::TContractForm : public TForm {
   TEdit* Edit;
   TComboBox* Combo;
   TButton* Button;
+  TDropDownList* List;
 };
 
 void ControlContract::SetUp() {
@@ -43,6 +47,9 @@ void ControlContract::SetUp() {
       if (KeyRule) KeyRule(Key);
     };
   }
+  Form->List->OnChange = [this](TObject* Sender) {
+    Choices.push_back(dynamic_cast<TDropDownList&>(*Sender).ItemIndex());
+  };
   Form->Show();
   Driver->Shown(*Form);
 }
@@ -52,6 +59,7 @@ void ControlContract::TearDown() {
   Driver.reset();
   Changes.clear();
   ShownAtChanges.clear();
+  Choices.clear();
   Keys.clear();
   KeyRule = nullptr;
   ChangeRule = nullptr;
@@ -454,8 +462,58 @@ TEST_P(ControlContract, ClassNamesAreExact) {
   const struct {
     const TObject& Control;
     const char* Name;
-  } Rows[] = {{*Form->Edit, "TEdit"},      {*Form->Combo, "TComboBox"},
-              {*Form->Button, "TButton"},  {*Form->Label, "TLabel"},
-              {*Form->Group, "TGroupBox"}, {Form->Window(), "TFormWindow"}};
+  } Rows[] = {{*Form->Edit, "TEdit"},        {*Form->Combo, "TComboBox"},
+              {*Form->Button, "TButton"},    {*Form->Label, "TLabel"},
+              {*Form->Group, "TGroupBox"},   {Form->Window(), "TFormWindow"},
+              {*Form->List, "TDropDownList"}};
   for (const auto& Row : Rows) EXPECT_EQ(Row.Control.ClassName(), Row.Name);
+}
+
+// Drop-down lists
+
+TEST_P(ControlContract, DropDownListChosenFromCodeRaisesNothing) {
+  struct TRow {
+    const char* Case;
+    int Chosen;
+    int ItemIndex;  // after the choice
+  };
+  const TRow Rows[] = {
+      {"another item", 2, 2},      {"the last item", 3, 3},     {"the item it holds", 0, 0},
+      {"below the items", -1, -1}, {"beyond the items", 4, -1},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Case);
+    SetUp();
+    EXPECT_EQ(Form->List->Items(), (std::vector<std::string>{"ly", "pc", "\xE0. \xE5.", "km"}));
+    Form->List->SetItemIndex(Row.Chosen);
+    EXPECT_EQ(Form->List->ItemIndex(), Row.ItemIndex);
+    EXPECT_EQ(Choices, std::vector<int>{});
+  }
+  Form->List->SetItems({"y", "d"});
+  EXPECT_EQ(Form->List->ItemIndex(), -1) << "new items leave none chosen";
+  EXPECT_EQ(Form->List->Items(), (std::vector<std::string>{"y", "d"}));
+}
+
+TEST_P(ControlContract, DropDownListRaisesChangeOnceForTheUsersChoice) {
+  struct TRow {
+    const char* Case;
+    int From;                  // chosen from code first
+    int Steps;                 // then by the user's arrow keys: down, or up below 0
+    std::vector<int> Choices;  // what OnChange saw
+  };
+  const TRow Rows[] = {
+      {"one down", 0, 1, {1}},
+      {"two down", 0, 2, {1, 2}},
+      {"one up", 2, -1, {1}},
+      {"down at the last item stays", 3, 1, {}},
+      {"up at the first item stays", 0, -1, {}},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Case);
+    SetUp();
+    Form->List->SetItemIndex(Row.From);
+    Driver->Step(*Form->List, Row.Steps);
+    EXPECT_EQ(Choices, Row.Choices);
+    EXPECT_EQ(Form->List->ItemIndex(), Row.Choices.empty() ? Row.From : Row.Choices.back());
+  }
 }

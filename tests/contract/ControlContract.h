@@ -40,6 +40,9 @@ class TContractDriver {
   virtual void Redo(TCustomTextBox& Box) = 0;
   // The text Box's widget shows, read back from the widget itself.
   virtual std::string Shown(const TCustomTextBox& Box) = 0;
+  // The user moves List's choice Steps items down (up where below 0) with the arrow keys
+  // while it has the focus.
+  virtual void Step(TDropDownList& List, int Steps) = 0;
 };
 
 // The widget set a test program holds to the contract.
@@ -81,6 +84,8 @@ class ControlContract : public testing::TestWithParam<TContractSubject> {
   std::vector<std::string> Changes;
   std::vector<std::string> ShownAtChanges;
   std::string Keys;
+  // The item List held each time its OnChange ran.
+  std::vector<int> Choices;
   // Applied by OnKeyPress to Key after recording it; none leaves every key as it came.
   std::function<void(char&)> KeyRule;
   // Applied by OnChange to the box after recording it.

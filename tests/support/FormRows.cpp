@@ -48,6 +48,7 @@ const TControlTemplate& TemplateOf(const TControl* Control) {
   if (const auto* Label = dynamic_cast<const TMemLabel*>(Control)) return Label->Template;
   if (const auto* Button = dynamic_cast<const TMemButton*>(Control)) return Button->Template;
   if (const auto* Group = dynamic_cast<const TMemGroupBox*>(Control)) return Group->Template;
+  if (const auto* List = dynamic_cast<const TMemDropDownList*>(Control)) return List->Template;
   throw std::logic_error("not a control of the in-memory widget set");
 }
 

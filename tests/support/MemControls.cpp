@@ -141,3 +141,23 @@ std::unique_ptr<TButton> TMemWidgetSet::NewButton(TWinControl& Parent,
                                                   const TControlTemplate& Template) {
   return Placed<TButton>(std::make_unique<TMemButton>(Template), Parent, *this);
 }
+
+std::unique_ptr<TDropDownList> TMemWidgetSet::NewDropDownList(TWinControl& Parent,
+                                                              const TControlTemplate& Template) {
+  return Placed<TDropDownList>(std::make_unique<TMemDropDownList>(Template), Parent, *this);
+}
+
+void TMemDropDownList::SetItems(const std::vector<std::string>& Items) {
+  FItems = Items;
+  FItemIndex = -1;
+}
+
+void TMemDropDownList::SetItemIndex(int Value) {
+  FItemIndex = Value >= 0 && Value < static_cast<int>(FItems.size()) ? Value : -1;
+}
+
+void TMemDropDownList::Choose(int Index) {
+  if (Index < 0 || Index >= static_cast<int>(FItems.size()) || Index == FItemIndex) return;
+  FItemIndex = Index;
+  Change();
+}

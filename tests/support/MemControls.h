@@ -108,6 +108,27 @@ class TMemGroupBox : public TGroupBox {
   bool FEnabled = true;
 };
 
+// A drop-down list held in memory. The user's choice (Choose) raises OnChange when it
+// chooses another item, as the real lists do.
+class TMemDropDownList : public TDropDownList {
+ public:
+  explicit TMemDropDownList(const TControlTemplate& ATemplate = {}) : Template(ATemplate) {}
+  bool Enabled() const override { return FEnabled; }
+  void SetEnabled(bool Value) override { FEnabled = Value; }
+  void SetItems(const std::vector<std::string>& Items) override;
+  std::vector<std::string> Items() const override { return FItems; }
+  int ItemIndex() const override { return FItemIndex; }
+  void SetItemIndex(int Value) override;
+  // The user chooses item Index from the open list.
+  void Choose(int Index);
+  const TControlTemplate Template;
+
+ private:
+  bool FEnabled = true;
+  std::vector<std::string> FItems;
+  int FItemIndex = -1;
+};
+
 class TMemFormWindow : public TFormWindow {
  public:
   explicit TMemFormWindow(const TFormTemplate& ATemplate) : Template(ATemplate) {}
@@ -121,7 +142,12 @@ class TMemFormWindow : public TFormWindow {
     Visible = false;
     Closed = true;
   }
+  void ShowBeside(const TFormWindow& Anchor) override {
+    Show();
+    ShownBeside = &Anchor;
+  }
   const TFormTemplate Template;
+  const TFormWindow* ShownBeside = nullptr;  // the window it was last shown beside
   bool Visible = false;
   bool Closed = false;
   int Shown = 0;  // how often Show brought it to the front
@@ -142,9 +168,13 @@ class TMemWidgetSet : public TWidgetSet {
                                          const TControlTemplate& Template) override;
   std::unique_ptr<TButton> NewButton(TWinControl& Parent,
                                      const TControlTemplate& Template) override;
+  std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
+                                                 const TControlTemplate& Template) override;
   void ShowInformation(const std::string& Text) override { Informations.push_back(Text); }
+  void SetClipboardText(const std::string& Text) override { Clipboard = Text; }
 
   std::vector<std::string> Informations;
+  std::string Clipboard;  // the text last put on the clipboard
   // The parent each control was placed on, in the order they were made.
   std::vector<std::pair<const TControl*, const TWinControl*>> Placements;
 };

@@ -17,6 +17,7 @@
 #include "win32/Win32Driver.h"
 
 namespace {
+
 class TWin32ContractDriver final : public TContractDriver {
  public:
   explicit TWin32ContractDriver(TWidgetSet& Widgets) : FWidgets(Widgets) {}
@@ -50,6 +51,13 @@ class TWin32ContractDriver final : public TContractDriver {
   }
 
   std::string Shown(const TCustomTextBox& Box) override { return Cp1251FromUtf8(WindowText(Box)); }
+
+  void Step(TDropDownList& List, int Steps) override {
+    Focus(List);
+    for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
+      Press(Steps > 0 ? TKey::Down : TKey::Up);
+    }
+  }
 
  private:
   TWidgetSet& FWidgets;

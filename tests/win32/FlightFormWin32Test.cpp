@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FlightCases.h"
@@ -48,7 +49,7 @@ TEST_F(FlightFormWin32Test, OpensActiveWithFocusInTheFactorAndOneG) {
   EXPECT_EQ(WindowText(Flight->Window()), "Кварелон — полёт");
   EXPECT_TRUE(IsVisible(Flight->Window()));
   EXPECT_TRUE(IsActive(*Flight));
-  EXPECT_TRUE(HasFocus(*Flight->Edit1));
+  EXPECT_TRUE(HasFocus(*FlightTabOrder[0](*Flight)));
   EXPECT_EQ(Text(Flight->Edit8), "1");
   for (const TFlightField Field : FlightResults) {
     EXPECT_TRUE(IsReadOnly(*(Flight->*Field)));
@@ -62,13 +63,13 @@ TEST_F(FlightFormWin32Test, OpensActiveWithFocusInTheFactorAndOneG) {
 }
 
 TEST_F(FlightFormWin32Test, TabRunsThroughTheGroupsResultsIncluded) {
-  ASSERT_TRUE(HasFocus(*(Flight->*FlightTabOrder[0])));
+  ASSERT_TRUE(HasFocus(*FlightTabOrder[0](*Flight)));
   for (std::size_t I = 1; I < FlightTabOrder.size(); ++I) {
     Press(TKey::Tab);
-    EXPECT_TRUE(HasFocus(*(Flight->*FlightTabOrder[I]))) << "Tab number " << I;
+    EXPECT_TRUE(HasFocus(*FlightTabOrder[I](*Flight))) << "Tab number " << I;
   }
   Press(TKey::ShiftTab);
-  EXPECT_TRUE(HasFocus(*Flight->Edit12)) << "Shift+Tab";
+  EXPECT_TRUE(HasFocus(*Flight->Button1)) << "Shift+Tab";
 }
 
 TEST_F(FlightFormWin32Test, EveryInputFiltersAndCleans) {
@@ -130,17 +131,98 @@ TEST_F(FlightFormWin32Test, EachGroupShowsItsResults) {
   }
 }
 
-// At the test's 96 pixels per inch and once moved onto a monitor of 144.
-TEST_F(FlightFormWin32Test, EveryCaptionIsWhole) {
-  for (const int Dpi : {96, 144}) {
-    if (Dpi != 96) SendDpiChanged(*Flight, 96, Dpi);
-    for (const TObject* Control : std::vector<const TObject*>{
-             Flight->GroupBox1, Flight->GroupBox2, Flight->GroupBox3, Flight->Label1,
-             Flight->Label2, Flight->Label3, Flight->Label4, Flight->Label5, Flight->Label6,
-             Flight->Label7, Flight->Label8, Flight->Label9, Flight->Label10, Flight->Label11,
-             Flight->Label12}) {
-      EXPECT_TRUE(CaptionFits(*Control)) << Dpi << " dpi: " << WindowText(*Control);
+// At the test's 96 pixels per inch and once moved onto monitors of 120, 144 and 192: every
+// caption whole, and every label clear of its group's frame and of the label beside it.
+TEST_F(FlightFormWin32Test, EveryCaptionIsWholeAndClearOfItsNeighbours) {
+  const std::vector<const TGroupBox*> Groups = {
+      Flight->GroupBox1, Flight->GroupBox2, Flight->GroupBox3, Flight->GroupBox4,
+      Flight->GroupBox5, Flight->GroupBox6, Flight->GroupBox7};
+  const std::vector<std::pair<const TLabel*, const TGroupBox*>> Labels = {
+      {Flight->Label35, Flight->GroupBox7}, {Flight->Label36, Flight->GroupBox7},
+      {Flight->Label1, Flight->GroupBox1},  {Flight->Label2, Flight->GroupBox1},
+      {Flight->Label13, Flight->GroupBox1}, {Flight->Label3, Flight->GroupBox2},
+      {Flight->Label4, Flight->GroupBox2},  {Flight->Label5, Flight->GroupBox2},
+      {Flight->Label6, Flight->GroupBox2},  {Flight->Label7, Flight->GroupBox3},
+      {Flight->Label8, Flight->GroupBox3},  {Flight->Label14, Flight->GroupBox3},
+      {Flight->Label15, Flight->GroupBox3}, {Flight->Label9, Flight->GroupBox3},
+      {Flight->Label10, Flight->GroupBox3}, {Flight->Label11, Flight->GroupBox3},
+      {Flight->Label16, Flight->GroupBox3}, {Flight->Label12, Flight->GroupBox3},
+      {Flight->Label17, Flight->GroupBox3}, {Flight->Label18, Flight->GroupBox3},
+      {Flight->Label19, Flight->GroupBox3}, {Flight->Label28, Flight->GroupBox6},
+      {Flight->Label29, Flight->GroupBox6}, {Flight->Label30, Flight->GroupBox6},
+      {Flight->Label31, Flight->GroupBox6}, {Flight->Label32, Flight->GroupBox6},
+      {Flight->Label33, Flight->GroupBox6}, {Flight->Label34, Flight->GroupBox6},
+      {Flight->Label20, Flight->GroupBox4}, {Flight->Label21, Flight->GroupBox4},
+      {Flight->Label22, Flight->GroupBox4}, {Flight->Label23, Flight->GroupBox4},
+      {Flight->Label24, Flight->GroupBox5}, {Flight->Label25, Flight->GroupBox5},
+      {Flight->Label26, Flight->GroupBox5}, {Flight->Label27, Flight->GroupBox5}};
+  int From = 96;
+  for (const int Dpi : {96, 120, 144, 192}) {
+    if (Dpi != From) SendDpiChanged(*Flight, From, Dpi);
+    From = Dpi;
+    for (const TGroupBox* Group : Groups) {
+      EXPECT_TRUE(CaptionFits(*Group)) << Dpi << " dpi: " << WindowText(*Group);
     }
+    EXPECT_TRUE(CaptionFits(*Flight->Button1)) << Dpi << " dpi";
+    for (const auto& [Label, Group] : Labels) {
+      SCOPED_TRACE(std::to_string(Dpi) + " dpi: " + WindowText(*Label));
+      EXPECT_TRUE(CaptionFits(*Label));
+      const TRectangle Place = Bounds(*Label);
+      const TRectangle Frame = Bounds(*Group);
+      EXPECT_LE(Place.Left + Place.Width, Frame.Width - Dpi / 24);
+      // A label of the left column ends before the right column begins.
+      if (Place.Left < Frame.Width / 2) {
+        EXPECT_LT(Place.Left + Place.Width, Frame.Width / 2 + Dpi / 12);
+      }
+    }
+  }
+}
+
+// The arrow keys on the focused list choose the units; results follow.
+TEST_F(FlightFormWin32Test, UnitListsChooseTheUnitsByKey) {
+  Enter(Flight->Edit7, "1");
+  Enter(Flight->Edit20, "1");
+  EXPECT_EQ(WindowText(*Flight->DropDownList1), "св. годах");
+  for (const TFlightUnitRow& Row : FlightUnitRows) {
+    for (const auto& [List, Index] :
+         {std::pair{Flight->DropDownList1, Row.Distance}, {Flight->DropDownList2, Row.Time}}) {
+      Focus(*List);
+      while (List->ItemIndex() != Index) {
+        Press(List->ItemIndex() < Index ? TKey::Down : TKey::Up);
+      }
+    }
+    EXPECT_EQ(Text(Flight->Edit9), Row.EarthTime) << Row.Distance << " " << Row.Time;
+    EXPECT_EQ(Text(Flight->Edit22), Row.Reached) << Row.Distance << " " << Row.Time;
+  }
+}
+
+TEST_F(FlightFormWin32Test, CopyPutsTheWholeWindowOnTheClipboard) {
+  for (const auto& [Field, Text] : FlightTrip) Enter(Flight->*Field, Text);
+  Click(*Flight->Button1);
+  std::string Expected;
+  for (const char Each : std::string(FlightCopyText)) {
+    if (Each == '\n') Expected += '\r';
+    Expected += Each;
+  }
+  EXPECT_EQ(ClipboardUtf8(), Expected);
+}
+
+// Beside the main window wherever that has moved: to its right from the screen's left edge,
+// to its left from its right edge.
+TEST_F(FlightFormWin32Test, OpensBesideTheMainWindow) {
+  const TRectangle Work = WorkArea(*Form);
+  const TRectangle Main = ScreenBounds(Form->Window());
+  for (const bool AtLeftEdge : {true, false}) {
+    SCOPED_TRACE(AtLeftEdge ? "main window at the left edge" : "at the right edge");
+    PostClose(*Flight);
+    ProcessMessages();
+    MoveTo(*Form, AtLeftEdge ? Work.Left : Work.Left + Work.Width - Main.Width, Work.Top + 20);
+    Activate(*Form);
+    Click(*Form->Button5);
+    const TRectangle Moved = ScreenBounds(Form->Window());
+    const TRectangle Placed = ScreenBounds(Flight->Window());
+    EXPECT_EQ(Placed.Top, Moved.Top);
+    EXPECT_EQ(Placed.Left, AtLeftEdge ? Moved.Left + Moved.Width : Moved.Left - Placed.Width);
   }
 }
 

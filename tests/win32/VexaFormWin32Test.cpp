@@ -1,5 +1,7 @@
-// The real window on the Win32 controls, driven under Wine with the messages the
-// keyboard, the mouse, the clipboard and the session's end bring.
+// The real window on the Win32 controls, driven under Wine, in what only Win32 has: the
+// other ways of pasting, the clipboard's UTF-16 units and the EDIT's own limit, the undo's
+// one level, hints and the hand cursor, captions in the font found, the session's end. The
+// rest of what the user does in it is the window suites' (WindowWin32Test).
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowCases.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
 #include "tests/support/FieldRules.h"
@@ -19,114 +20,12 @@ constexpr std::size_t MiB = 1024 * 1024;
 
 class VexaFormWin32Test : public TWin32WindowTest {};
 
-TEST_F(VexaFormWin32Test, StartsEmptyWithButtonsDisabledAndFocusInTheUpperSpeed) {
-  for (const TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
-    EXPECT_EQ(Text(Edit), "");
-  }
-  EXPECT_FALSE(IsEnabled(*Form->Button1));
-  EXPECT_FALSE(IsEnabled(*Form->Button2));
-  EXPECT_TRUE(HasFocus(*Form->Edit1));
-  EXPECT_EQ(WindowText(Form->Window()), "Кварелон");
-}
-
-TEST_F(VexaFormWin32Test, TabOrderFollowsTheTemplate) {
-  const struct {
-    const char* Name;
-    bool ButtonsUsable;
-    std::vector<TControl*> Order;
-  } Cases[] = {
-      {"disabled buttons are skipped",
-       false,
-       {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4, Form->Button3, Form->Button4,
-        Form->Button5, Form->Edit1}},
-      {"all usable",
-       true,
-       {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4, Form->Button1, Form->Button2,
-        Form->Button3, Form->Button4, Form->Button5, Form->Edit1}},
-  };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    if (Case.ButtonsUsable) {
-      TypeInto(Form->Edit3, "0,5");
-      TypeInto(Form->Edit4, "0,5");
-    }
-    Focus(*Form->Edit1);
-    for (std::size_t I = 1; I < Case.Order.size(); ++I) {
-      Press(TKey::Tab);
-      EXPECT_TRUE(HasFocus(*Case.Order[I])) << "Tab number " << I;
-    }
-    Press(TKey::ShiftTab);
-    EXPECT_TRUE(HasFocus(*Case.Order[Case.Order.size() - 2])) << "Shift+Tab";
-  }
-}
-
-TEST_F(VexaFormWin32Test, TabIntoAFieldSelectsItsText) {
-  TypeInto(Form->Edit4, "0,25");
-  Focus(*Form->Edit3);
-  Press(TKey::Tab);
-  EXPECT_EQ(Selection(*Form->Edit4), std::make_pair(0, 4));
-}
-
-TEST_F(VexaFormWin32Test, TypingASpeedShowsItsFactor) {
-  for (const std::string& Keys : NinetyPercentKeys) {
-    SCOPED_TRACE(Keys);
-    Form->Button4->Click();
-    const long Beeps = BeepCount();
-    TypeInto(Form->Edit1, Keys);
-    EXPECT_EQ(Text(Form->Edit1), NinetyPercent);
-    EXPECT_EQ(Text(Form->Edit2), NinetyPercentFactor);
-    EXPECT_EQ(BeepCount(), Beeps);
-  }
-}
-
-TEST_F(VexaFormWin32Test, RefusedKeysBeepAndInsertNothing) {
-  const long Beeps = BeepCount();
-  TypeInto(Form->Edit1, RefusedKeys);
-  EXPECT_EQ(Text(Form->Edit1), "");
-  EXPECT_EQ(BeepCount() - Beeps, static_cast<long>(Utf16(RefusedKeys).size()));
-}
-
-// A character outside the code page, and each half of one written as two units.
-TEST_F(VexaFormWin32Test, TypedCharactersOutsideTheCodePageAreRefused) {
-  TypeInto(Form->Edit1, "0,5");
-  const long Beeps = BeepCount();
-  Type("ä😀");
-  EXPECT_EQ(Text(Form->Edit1), "0,5");
-  EXPECT_EQ(BeepCount() - Beeps, 3);
-}
-
-TEST_F(VexaFormWin32Test, BackspaceAndDeleteReachTheField) {
-  TypeInto(Form->Edit1, "0,95");
-  Press(TKey::Backspace);
-  EXPECT_EQ(Text(Form->Edit1), "0,9");
-  EXPECT_EQ(Text(Form->Edit2), "2,29415733870562");
-  Press(TKey::CtrlA);
-  Press(TKey::Delete);
-  EXPECT_EQ(Text(Form->Edit1), "");
-  EXPECT_EQ(Text(Form->Edit2), "");
-}
-
-TEST_F(VexaFormWin32Test, CtrlASelectsTheWholeText) {
-  for (TEdit* Edit : {Form->Edit1, Form->Edit2}) {
-    Form->Edit1->SetText("0,75");
-    Focus(*Edit);
-    Press(TKey::CtrlA);
-    EXPECT_EQ(Selection(*Edit), std::make_pair(0, static_cast<int>(Text(Edit).size())))
-        << Text(Edit);
-  }
-  Focus(*Form->Edit1);
-  Press(TKey::CtrlA);
-  Type("3");
-  EXPECT_EQ(Text(Form->Edit1), "3");
-}
-
-// The three ways of pasting: Ctrl+V, Shift+Insert and the context menu.
-TEST_F(VexaFormWin32Test, PastedJunkIsCleanedWithOneBeepAndNoUndo) {
+// The ways of pasting Windows has besides Ctrl+V: Shift+Insert and the context menu.
+TEST_F(VexaFormWin32Test, PastedJunkIsCleanedWithOneBeepAndNoUndoWhateverTheWay) {
   const struct {
     const char* Name;
     void (*Paste)(const TObject&);
-  } Ways[] = {{"Ctrl+V", [](const TObject&) { Press(TKey::CtrlV); }},
-              {"Shift+Insert", [](const TObject&) { Press(TKey::ShiftInsert); }},
+  } Ways[] = {{"Shift+Insert", [](const TObject&) { Press(TKey::ShiftInsert); }},
               {"context menu", PasteFromMenu}};
   for (const auto& Way : Ways) {
     SCOPED_TRACE(Way.Name);
@@ -142,16 +41,6 @@ TEST_F(VexaFormWin32Test, PastedJunkIsCleanedWithOneBeepAndNoUndo) {
     Press(TKey::CtrlZ);
     EXPECT_EQ(Text(Form->Edit1), "0,9");
   }
-}
-
-TEST_F(VexaFormWin32Test, CleanPasteIsOneUndoStep) {
-  TypeInto(Form->Edit1, "0,3");
-  SetClipboard(u"75");
-  Press(TKey::CtrlV);
-  EXPECT_EQ(Text(Form->Edit1), "0,375");
-  Press(TKey::CtrlZ);
-  EXPECT_EQ(Text(Form->Edit1), "0,3");
-  EXPECT_EQ(Text(Form->Edit2), "1,04828483672192");
 }
 
 // Units with no byte in the code page are dropped by the cleaner, whichever they are.
@@ -214,94 +103,15 @@ TEST_F(VexaFormWin32Test, TenMebibytePastesLeaveANumber) {
   }
 }
 
-TEST_F(VexaFormWin32Test, ASeparatorTypedIntoANumberMovesAndOneUndoBringsItBack) {
+// The EDIT's undo has one level: undone once more from its context menu, the moved
+// separator comes back.
+TEST_F(VexaFormWin32Test, UndoFromTheContextMenuUndoesTheUndo) {
   TypeInto(Form->Edit1, "0,5");
-  const long Beeps = BeepCount();
   Type(",");
-  EXPECT_EQ(Text(Form->Edit1), "5,");
-  EXPECT_EQ(Selection(*Form->Edit1), std::make_pair(2, 2));
-  EXPECT_EQ(Text(Form->Edit2), "-");
-  EXPECT_EQ(BeepCount(), Beeps);
   Press(TKey::CtrlZ);
-  EXPECT_EQ(Text(Form->Edit1), "0,5");
-  EXPECT_EQ(Text(Form->Edit2), "1,15470053837925");
+  ASSERT_EQ(Text(Form->Edit1), "0,5");
   UndoFromMenu(*Form->Edit1);
   EXPECT_EQ(Text(Form->Edit1), "5,");
-}
-
-TEST_F(VexaFormWin32Test, ButtonsFollowTheLowerSpeeds) {
-  TypeInto(Form->Edit3, "0,5");
-  EXPECT_FALSE(IsEnabled(*Form->Button1));
-  TypeInto(Form->Edit4, "0,5");
-  EXPECT_TRUE(IsEnabled(*Form->Button1));
-  EXPECT_TRUE(IsEnabled(*Form->Button2));
-  Press(TKey::Backspace);
-  EXPECT_EQ(Text(Form->Edit4), "0,");
-  EXPECT_FALSE(IsEnabled(*Form->Button1));
-  EXPECT_FALSE(IsEnabled(*Form->Button2));
-}
-
-TEST_F(VexaFormWin32Test, AddsAndSubtractsThroughClicks) {
-  for (const TSumRow& Sum : SumRows) {
-    SCOPED_TRACE(Sum.Name);
-    Form->Button4->Click();
-    TypeInto(Form->Edit3, Sum.Speed1);
-    TypeInto(Form->Edit4, Sum.Speed2);
-    const long Before = BeepCount();
-    Click(Sum.Plus ? *Form->Button1 : *Form->Button2);
-    EXPECT_EQ(Text(Form->Edit1), Sum.Result);
-    EXPECT_EQ(Text(Form->Edit2), Sum.Factor);
-    EXPECT_EQ(BeepCount() - Before, Sum.Beeps);
-  }
-}
-
-// A click, Enter and Space on a focused button each add or subtract once.
-TEST_F(VexaFormWin32Test, AddsAndSubtractsByClickEnterAndSpace) {
-  const struct {
-    const char* Name;
-    void (*Push)(const TObject&);
-  } Ways[] = {{"click", Click},
-              {"Enter", [](const TObject& Button) { Focus(Button), Press(TKey::Enter); }},
-              {"Space", [](const TObject& Button) { Focus(Button), Press(TKey::Space); }}};
-  for (const auto& Way : Ways) {
-    SCOPED_TRACE(Way.Name);
-    Form->Button4->Click();
-    TypeInto(Form->Edit3, "0,5");
-    TypeInto(Form->Edit4, "0,5");
-    Way.Push(*Form->Button1);
-    EXPECT_EQ(Text(Form->Edit1), "0,8");
-    EXPECT_EQ(Text(Form->Edit2), "1,66666666666667");
-    Way.Push(*Form->Button2);
-    EXPECT_EQ(Text(Form->Edit1), "0");
-    EXPECT_EQ(Text(Form->Edit2), "-");
-  }
-}
-
-TEST_F(VexaFormWin32Test, ClearEmptiesEverythingAndDisablesTheButtons) {
-  for (TEdit* Edit : {Form->Edit1, Form->Edit3, Form->Edit4}) TypeInto(Edit, "0,5");
-  EXPECT_TRUE(IsEnabled(*Form->Button1));
-  const long Beeps = BeepCount();
-  Click(*Form->Button4);
-  for (const TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
-    EXPECT_EQ(Text(Edit), "");
-  }
-  EXPECT_FALSE(IsEnabled(*Form->Button1));
-  EXPECT_FALSE(IsEnabled(*Form->Button2));
-  EXPECT_EQ(BeepCount(), Beeps);
-}
-
-TEST_F(VexaFormWin32Test, AboutShowsTheThreeParagraphsInAnInformationBox) {
-  const TMessageBoxSeen Seen = ClickAndCloseMessageBox(*Form->Button3);
-  EXPECT_EQ(Seen.Title, "Информация");
-  EXPECT_EQ(Seen.Text,
-            "Эта программа помогает посчитать коэффициент замедления времени, увеличения "
-            "массы, сжатия расстояний для субсветовых скоростей. И так же помогает "
-            "посчитать сумму или разность двух субсветовых скоростей (результат выводится "
-            "в левом верхнем поле).\n\nСкорости должны указываться в виде дробного числа "
-            "больше нуля, но меньше 1, например \"0,75\", \"0,3\".\n\nСайт программы: " +
-                SiteAddress + ".");
-  EXPECT_TRUE(Seen.Information);
-  EXPECT_TRUE(IsVisible(Form->Window()));
 }
 
 TEST_F(VexaFormWin32Test, HintsAndHandCursorFollowTheTemplate) {

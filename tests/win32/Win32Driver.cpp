@@ -92,6 +92,10 @@ TKeyStroke StrokeOf(TKey Key) {
       return {'Z', {VK_CONTROL}};
     case TKey::ShiftInsert:
       return {VK_INSERT, {VK_SHIFT}};
+    case TKey::Down:
+      return {VK_DOWN, {}};
+    case TKey::Up:
+      return {VK_UP, {}};
   }
   throw std::invalid_argument("unknown key");
 }
@@ -101,7 +105,10 @@ INPUT KeyInput(WORD VirtualKey, bool Up) {
   Input.type = INPUT_KEYBOARD;
   Input.ki.wVk = VirtualKey;
   Input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VirtualKey, MAPVK_VK_TO_VSC));
-  if (VirtualKey == VK_DELETE || VirtualKey == VK_INSERT) Input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+  if (VirtualKey == VK_DELETE || VirtualKey == VK_INSERT || VirtualKey == VK_DOWN ||
+      VirtualKey == VK_UP) {
+    Input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+  }
   if (Up) Input.ki.dwFlags |= KEYEVENTF_KEYUP;
   return Input;
 }
@@ -115,6 +122,7 @@ BOOL CALLBACK ReadAndCloseMessageBox(HWND Window, LPARAM /*Data*/) {
   Seen.Title = Utf8(TextOf(Window));
   // The message box's text is the static control 0xFFFF; its icon a static of its own.
   Seen.Text = Utf8(TextOf(GetDlgItem(Window, 0xFFFF)));
+  Seen.Button = Utf8(TextOf(GetDlgItem(Window, IDOK)));
   const HICON Information = LoadIconW(nullptr, IDI_INFORMATION);
   for (HWND Child = GetWindow(Window, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
     if ((GetWindowLongW(Child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) continue;
@@ -183,6 +191,19 @@ void SetClipboard(std::u16string_view Units) {
   CloseClipboard();
 }
 
+std::string ClipboardUtf8() {
+  std::wstring Text;
+  if (!OpenClipboard(nullptr)) throw std::runtime_error("cannot open the clipboard");
+  if (HANDLE Data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* Units = static_cast<const wchar_t*>(GlobalLock(Data))) {
+      Text = Units;
+      GlobalUnlock(Data);
+    }
+  }
+  CloseClipboard();
+  return Utf8(Text);
+}
+
 void PasteFromMenu(const TObject& Control) {
   SendMessageW(EditWindow(Control), WM_PASTE, 0, 0);
   ProcessMessages();
@@ -241,10 +262,10 @@ void Click(const TObject& Control) {
   ProcessMessages();
 }
 
-TMessageBoxSeen ClickAndCloseMessageBox(const TObject& Button) {
+TMessageBoxSeen AnswerMessageBox(const std::function<void()>& Opening) {
   Seen = {};
   const UINT_PTR Timer = SetTimer(nullptr, 0, 50, LookForMessageBox);
-  Click(Button);
+  Opening();
   KillTimer(nullptr, Timer);
   return Seen;
 }
@@ -295,6 +316,26 @@ TRectangle Bounds(const TObject& Control) {
   GetWindowRect(Window, &Frame);
   MapWindowPoints(HWND_DESKTOP, GetParent(Window), reinterpret_cast<POINT*>(&Frame), 2);
   return {Frame.left, Frame.top, Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+TRectangle ScreenBounds(const TObject& Control) {
+  RECT Frame;
+  GetWindowRect(Handle(Control), &Frame);
+  return {Frame.left, Frame.top, Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+TRectangle WorkArea(const TForm& Form) {
+  MONITORINFO Monitor = {};
+  Monitor.cbSize = sizeof Monitor;
+  GetMonitorInfoW(MonitorFromWindow(Handle(Form.Window()), MONITOR_DEFAULTTONEAREST), &Monitor);
+  const RECT& Work = Monitor.rcWork;
+  return {Work.left, Work.top, Work.right - Work.left, Work.bottom - Work.top};
+}
+
+void MoveTo(const TForm& Form, int Left, int Top) {
+  SetWindowPos(Handle(Form.Window()), nullptr, Left, Top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ProcessMessages();
 }
 
 bool CaptionFits(const TObject& Control) {

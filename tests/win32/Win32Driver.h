@@ -4,6 +4,7 @@
 // (ProcessMessages). Free of <windows.h>, so a test can see the calculator's own names.
 // Texts are UTF-8 here, converted to UTF-16 for the API.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,7 +23,9 @@ enum class TKey {
   CtrlA,
   CtrlV,
   CtrlZ,
-  ShiftInsert
+  ShiftInsert,
+  Down,
+  Up
 };
 
 // Gives Control the keyboard focus, as a click into it would.
@@ -44,6 +47,8 @@ void PressAlt(wchar_t Key);
 std::u16string Utf16(std::string_view Utf8);
 // Puts Units (UTF-16, lone surrogates allowed) on the clipboard as its text.
 void SetClipboard(std::u16string_view Units);
+// The clipboard's text as UTF-8, its line breaks as they are; empty when it holds none.
+std::string ClipboardUtf8();
 // The context menu's Paste on Control's edit window: WM_PASTE.
 void PasteFromMenu(const TObject& Control);
 // Ctrl+Z as the edit window's context menu sends it: EM_UNDO.
@@ -66,14 +71,15 @@ bool IsActive(const TForm& Form);
 
 // A left click on Control, as the mouse brings it.
 void Click(const TObject& Control);
-// Clicks Button and, while the message box it opens waits, reads the box's title and
-// text and closes it with OK. Both empty when no message box opened.
+// Runs Opening and, while the message box it opens waits, reads the box's title, text
+// and button and closes it with OK. All empty when no message box opened.
 struct TMessageBoxSeen {
   std::string Title;
   std::string Text;
+  std::string Button;        // the OK button's caption
   bool Information = false;  // it shows the information icon
 };
-TMessageBoxSeen ClickAndCloseMessageBox(const TObject& Button);
+TMessageBoxSeen AnswerMessageBox(const std::function<void()>& Opening);
 
 // Whether the mouse over Control shows the hand cursor.
 bool ShowsHandCursor(const TObject& Control);
@@ -90,6 +96,12 @@ struct TRectangle {
   int Left, Top, Width, Height;
 };
 TRectangle Bounds(const TObject& Control);
+// Control's window's place on the screen, its frame included.
+TRectangle ScreenBounds(const TObject& Control);
+// The work area of the monitor Form's window is on.
+TRectangle WorkArea(const TForm& Form);
+// Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.
+void MoveTo(const TForm& Form, int Left, int Top);
 // Whether Control's caption fits in it as drawn in its font, on one line.
 bool CaptionFits(const TObject& Control);
 

@@ -1,0 +1,100 @@
+// The Win32 widget set held to the window suites: the real window on the EDIT and BUTTON
+// controls under the program's own message loop, typed into with the messages the
+// keyboard brings (SendInput, WM_CHAR), pasted into from the real clipboard, clicked with
+// the mouse's messages.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/win32/Win32Application.h"
+#include "platform/win32/Win32Controls.h"
+#include "win32/Win32Driver.h"
+#include "window/MainWindowSuite.h"
+
+namespace {
+class TWin32WindowDriver final : public TScreenDriver {
+ public:
+  explicit TWin32WindowDriver(TWidgetSet& Widgets) : FWidgets(Widgets) {}
+  ~TWin32WindowDriver() override { ProcessMessages(); }
+  TWidgetSet& Widgets() override { return FWidgets; }
+  void Shown(TForm& /*Form*/) override { ProcessMessages(); }
+
+  void Type(TControl& Box, const std::string& Keys) override {
+    Focus(Box);
+    ::Type(Keys);
+  }
+  void Press(TControl& Control, TKey Key) override {
+    Focus(Control);
+    Press(Key);
+  }
+  void Paste(TControl& Box, const std::string& Text) override {
+    SetClipboard(Utf16(Text));
+    Focus(Box);
+    ::Press(::TKey::CtrlV);
+  }
+  void Click(TControl& Control) override { ::Click(Control); }
+  TMessageSeen AnswerMessage(const std::function<void()>& Opening) override {
+    const TMessageBoxSeen Seen = AnswerMessageBox(Opening);
+    return {Seen.Text, Seen.Title, Seen.Button, Seen.Information};
+  }
+
+  std::string Text(const TControl& Control) override { return WindowText(Control); }
+  bool Enabled(const TControl& Control) override { return IsEnabled(Control); }
+  bool Visible(const TControl& Control) override { return IsVisible(Control); }
+  bool ReadOnly(const TControl& Box) override { return IsReadOnly(Box); }
+  std::pair<int, int> Selection(const TControl& Box) override { return ::Selection(Box); }
+  bool CanUndo(const TControl& Box) override { return ::CanUndo(Box); }
+
+  void Focus(TControl& Control) override { ::Focus(Control); }
+  bool HasFocus(const TControl& Control) override { return ::HasFocus(Control); }
+  void Press(TKey Key) override { ::Press(KeyOf(Key)); }
+
+ private:
+  static ::TKey KeyOf(TKey Key) {
+    switch (Key) {
+      case TKey::Backspace:
+        return ::TKey::Backspace;
+      case TKey::Undo:
+        return ::TKey::CtrlZ;
+      case TKey::Enter:
+        return ::TKey::Enter;
+      case TKey::Tab:
+        return ::TKey::Tab;
+      case TKey::ShiftTab:
+        return ::TKey::ShiftTab;
+      case TKey::Space:
+        return ::TKey::Space;
+      case TKey::Delete:
+        return ::TKey::Delete;
+      case TKey::SelectAll:
+        return ::TKey::CtrlA;
+    }
+    throw std::invalid_argument("unknown key");
+  }
+
+  TWidgetSet& FWidgets;
+};
+
+std::unique_ptr<TWin32Application> Application;
+
+std::unique_ptr<TScreenDriver> NewWin32Driver() {
+  return std::make_unique<TWin32WindowDriver>(Application->WidgetSet());
+}
+std::unique_ptr<TWindowDriver> NewWin32WindowDriver() {
+  return NewWin32Driver();
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Win32, MainWindow,
+                         testing::Values(TWindowSubject{"Win32", NewWin32WindowDriver}));
+INSTANTIATE_TEST_SUITE_P(Win32, MainWindowOnScreen,
+                         testing::Values(TScreenSubject{"Win32", NewWin32Driver}));
+
+int main(int argc, char** argv) {
+  Application = std::make_unique<TWin32Application>();
+  testing::InitGoogleTest(&argc, argv);
+  const int Result = RUN_ALL_TESTS();
+  Application.reset();
+  return Result;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// What the window suites need of a widget set: the widget set that makes the windows, and
+// the user's hands on their controls through the toolkit's own road for input (real key
+// events, the real clipboard, real clicks). A widget set joins the suites with a driver
+// and one line in its own test program:
+//
+//   INSTANTIATE_TEST_SUITE_P(Qt, MainWindow, testing::Values(TWindowSubject{"Qt", NewQtDriver}));
+//
+// Texts are UTF-8, as the toolkit shows them.
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "platform/Controls.h"
+
+// An information dialog as the user saw it before closing it with its button.
+struct TMessageSeen {
+  std::string Text;
+  std::string Title;         // empty where the widget set draws no dialog
+  std::string Button;        // the caption of its one button; empty likewise
+  bool Information = false;  // it is of the information kind
+};
+
+class TWindowDriver {
+ public:
+  // The keys the suites press. Backspace, Undo (Ctrl+Z) and Enter reach a text box on
+  // every widget set; the others only a window on a screen, with a keyboard focus.
+  enum class TKey { Backspace, Undo, Enter, Tab, ShiftTab, Space, Delete, SelectAll };
+
+  TWindowDriver() = default;
+  TWindowDriver(const TWindowDriver&) = delete;
+  TWindowDriver& operator=(const TWindowDriver&) = delete;
+  virtual ~TWindowDriver() = default;
+
+  virtual TWidgetSet& Widgets() = 0;
+  // Form's window has been shown; a toolkit waits here until it is the active one.
+  virtual void Shown(TForm& /*Form*/) {}
+
+  // The user clicks into Box and types each character of Keys as the keyboard brings it.
+  virtual void Type(TControl& Box, const std::string& Keys) = 0;
+  // The user clicks into Control (a text box, or a button where there is a keyboard focus)
+  // and presses Key.
+  virtual void Press(TControl& Control, TKey Key) = 0;
+  // The user puts Text on the clipboard and pastes it into Box at its caret.
+  virtual void Paste(TControl& Box, const std::string& Text) = 0;
+  // A left click on Control, as the mouse brings it.
+  virtual void Click(TControl& Control) = 0;
+  // Runs Opening, which opens an information dialog, reads the dialog and closes it with
+  // its button.
+  virtual TMessageSeen AnswerMessage(const std::function<void()>& Opening) = 0;
+
+  // The text Control shows: a text box's text, a form window's title.
+  virtual std::string Text(const TControl& Control) = 0;
+  virtual bool Enabled(const TControl& Control) = 0;
+  virtual bool Visible(const TControl& Control) = 0;
+  // Whether the user cannot change Box's text.
+  virtual bool ReadOnly(const TControl& Box) = 0;
+  // The selection of Box: its start and its end; both the caret where none is selected.
+  virtual std::pair<int, int> Selection(const TControl& Box) = 0;
+  // Whether the user's undo would revert anything in Box.
+  virtual bool CanUndo(const TControl& Box) = 0;
+};
+
+// A widget set whose windows are on a screen: one control holds the keyboard focus, and
+// keys go to it.
+class TScreenDriver : public TWindowDriver {
+ public:
+  using TWindowDriver::Press;
+  // Gives Control the keyboard focus, as a click into it would.
+  virtual void Focus(TControl& Control) = 0;
+  // Whether Control (or its edit part) holds the keyboard focus.
+  virtual bool HasFocus(const TControl& Control) = 0;
+  // Presses Key on the control that holds the focus.
+  virtual void Press(TKey Key) = 0;
+};
+
+// The widget set a test program holds to a window suite.
+template <class TDriver>
+struct TSubject {
+  const char* Name;
+  std::unique_ptr<TDriver> (*NewDriver)();
+};
+using TWindowSubject = TSubject<TWindowDriver>;
+using TScreenSubject = TSubject<TScreenDriver>;
+
+// Names the widget set in a failure message.
+template <class TDriver>
+void PrintTo(const TSubject<TDriver>& Subject, std::ostream* Out) {
+  *Out << Subject.Name;
+}
