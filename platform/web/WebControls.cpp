@@ -73,6 +73,13 @@ class TWebFormWindow final : public TFormWindow, public TWebElement {
   void SetEnabled(bool Value) override { kv_set_enabled(Element(), Value); }
   void Show() override { kv_show_window(Element()); }
   void Close() override { kv_close_window(Element()); }
+  void ShowBeside(const TFormWindow& Anchor) override {
+    if (const int Beside = WebElement(Anchor)) {
+      kv_show_window_beside(Element(), Beside);
+    } else {
+      Show();
+    }
+  }
 };
 
 // A control of Kind on Parent, placed and labelled as Template says.
@@ -116,6 +123,33 @@ class TWebButton final : public TWebControl<TButton> {
       : TWebControl(Parent, TWebKind::Button, Template) {
     kv_listen_button(Element(), static_cast<TButton*>(this));
   }
+};
+
+// A drop-down list on a select element. The page raises its change event only for the
+// user's choice, never for items or an index set from script.
+class TWebDropDownList final : public TWebControl<TDropDownList> {
+ public:
+  TWebDropDownList(TWinControl& Parent, const TControlTemplate& Template)
+      : TWebControl(Parent, TWebKind::DropDownList, Template) {
+    kv_listen_list(Element(), static_cast<TDropDownList*>(this));
+  }
+  void SetItems(const std::vector<std::string>& Items) override {
+    kv_clear_items(Element());
+    for (const std::string& Item : Items) {
+      const std::u16string Units = Utf16Text(Item);
+      kv_add_item(Element(), Units.data(), Count(Units));
+    }
+    FItems = Items;
+  }
+  std::vector<std::string> Items() const override { return FItems; }
+  int ItemIndex() const override { return kv_item_index(Element()); }
+  void SetItemIndex(int Value) override {
+    const bool Inside = Value >= 0 && Value < static_cast<int>(FItems.size());
+    kv_set_item_index(Element(), Inside ? Value : -1);
+  }
+
+ private:
+  std::vector<std::string> FItems;
 };
 
 // The input element of a text box, as the text-box core reads and writes it. The browser
@@ -166,6 +200,7 @@ class TWebTextInput {
  public:
   virtual ~TWebTextInput() = default;
   virtual TTextBoxCore& Core() = 0;
+  virtual const TTextBoxCore& Core() const = 0;
 };
 
 template <class TBase>
@@ -181,6 +216,7 @@ class TWebTextBox final : public TWebControl<TCoreTextBox<TBase>>, public TWebTe
   }
 
   TTextBoxCore& Core() override { return FCore; }
+  const TTextBoxCore& Core() const override { return FCore; }
 
  private:
   TWebLine FLine;
@@ -241,6 +277,9 @@ EMSCRIPTEN_KEEPALIVE void kv_edited(void* Box) {
 EMSCRIPTEN_KEEPALIVE void kv_click(void* Button) {
   AtBorder("a click", [&] { static_cast<TButton*>(Button)->Click(); });
 }
+EMSCRIPTEN_KEEPALIVE void kv_list_changed(void* List) {
+  AtBorder("a choice", [&] { static_cast<TDropDownList*>(List)->Change(); });
+}
 }
 
 std::unique_ptr<TFormWindow> TWebWidgetSet::NewFormWindow(const TFormTemplate& Template) {
@@ -275,9 +314,25 @@ std::unique_ptr<TButton> TWebWidgetSet::NewButton(TWinControl& Parent,
   return std::make_unique<TWebButton>(Parent, Template);
 }
 
+std::unique_ptr<TDropDownList> TWebWidgetSet::NewDropDownList(TWinControl& Parent,
+                                                              const TControlTemplate& Template) {
+  return std::make_unique<TWebDropDownList>(Parent, Template);
+}
+
 void TWebWidgetSet::ShowInformation(const std::string& Text) {
   const std::u16string Units = Utf16Text(WithLfBreaks(Text));
   kv_show_information(Units.data(), Count(Units));
+}
+
+void TWebWidgetSet::SetClipboardText(const std::string& Text) {
+  const std::u16string Units = Utf16Text(Text);
+  kv_copy_text(Units.data(), Count(Units));
+}
+
+bool WebCanUndo(const TCustomTextBox& Box) {
+  const auto* Input = dynamic_cast<const TWebTextInput*>(&Box);
+  if (!Input) throw std::invalid_argument("the box was not made by the web widget set");
+  return Input->Core().CanUndo();
 }
 
 int WebElement(const TObject& Control) {

@@ -3,9 +3,9 @@
 //
 // A form window is a window drawn on the page (a title bar over a client area), a group
 // box a fieldset with its legend, a label a label, an edit box an input, a combo box an
-// input with a list, a button a button. Geometry is the template's times 96 over the
-// template's density: CSS pixels are 96 to the inch. The page fits the windows to its
-// width by itself.
+// input with a list, a button a button, a drop-down list a select. Geometry is the
+// template's times 96 over the template's density: CSS pixels are 96 to the inch. The
+// page fits the windows to its width by itself.
 //
 // How an edit flows on a text box: the box is an adapter of the shared text-box core
 // (platform/TextBoxCore.h) on the input element. The page's script (js/input.js) cancels
@@ -40,10 +40,19 @@ class TWebWidgetSet final : public TWidgetSet {
                                          const TControlTemplate& Template) override;
   std::unique_ptr<TButton> NewButton(TWinControl& Parent,
                                      const TControlTemplate& Template) override;
+  std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
+                                                 const TControlTemplate& Template) override;
   // A modal dialog titled "Информация" with one OK button, over the whole page; each of
   // LF, CR, CR LF and LF CR is one line break. Returns while the dialog is open.
   void ShowInformation(const std::string& Text) override;
+  // Through the browser's asynchronous clipboard, else its copy command; the page must
+  // have had the user's gesture, as a click on a button is.
+  void SetClipboardText(const std::string& Text) override;
 };
+
+// Whether the user's undo would revert anything in Box, a text box made by TWebWidgetSet:
+// the page keeps no undo history of its own, the text-box core keeps it.
+bool WebCanUndo(const TCustomTextBox& Box);
 
 // The number of the page element behind a control or form window made by TWebWidgetSet;
 // 0 for any other object.

@@ -19,6 +19,8 @@ int kv_new_control(int Parent, int Kind, int TabOrder);
 // box's input (Owner the box's TWebTextInput).
 void kv_listen_button(int Element, void* Owner);
 void kv_listen_text_box(int Element, void* Owner);
+// A drop-down list's choices by the user reach Owner (a TDropDownList).
+void kv_listen_list(int Element, void* Owner);
 void kv_place(int Element, int Left, int Top, int Width, int Height);
 void kv_set_caption(int Element, const char16_t* Caption, int Length);
 // The hint, as a tooltip too when AsTooltip; told by assistive technology either way.
@@ -39,6 +41,9 @@ void kv_remove(int Element);
 // tab order that takes the focus.
 void kv_show_window(int Window);
 void kv_close_window(int Window);
+// Shows the window as kv_show_window does, next after Anchor in the page's row of windows:
+// to its right where the row has room for it, else wrapped to the next row.
+void kv_show_window_beside(int Window, int Anchor);
 
 // A text box's value and selection, in code units.
 int kv_value_length(int Box);
@@ -49,6 +54,15 @@ int kv_selection_anchor(int Box);
 int kv_selection_caret(int Box);
 void kv_set_selection(int Box, int Anchor, int Caret);
 
+// A drop-down list's items: cleared, then added one by one; the chosen item, -1 for none.
+void kv_clear_items(int List);
+void kv_add_item(int List, const char16_t* Item, int Length);
+int kv_item_index(int List);
+void kv_set_item_index(int List, int Index);
+
+// Puts Text on the system clipboard as plain text.
+void kv_copy_text(const char16_t* Text, int Length);
+
 // The modal information dialog; returns at once, the dialog stays until closed.
 void kv_show_information(const char16_t* Text, int Length);
 // A short tone, once the page has had a user gesture.
@@ -58,4 +72,4 @@ int kv_decimal_separator();
 }
 
 // The element kinds of kv_new_control.
-enum class TWebKind { GroupBox, Label, Edit, ComboBox, Button };
+enum class TWebKind { GroupBox, Label, Edit, ComboBox, Button, DropDownList };

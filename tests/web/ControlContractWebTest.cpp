@@ -36,6 +36,13 @@ class TWebContractDriver final : public TContractDriver {
   }
   std::string Shown(const TCustomTextBox& Box) override { return ShownText(Box); }
 
+  void Step(TDropDownList& List, int Steps) override {
+    Focus(List);
+    for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
+      PressKey(Steps > 0 ? "ArrowDown" : "ArrowUp");
+    }
+  }
+
  private:
   TWebWidgetSet FWidgets;
 };

@@ -1,79 +1,20 @@
-// The main window on the page's own elements in headless Chromium, driven with the
-// browser's trusted keys, clicks, clipboard, drops and input method, in Russian.
+// What only the page has on the main window, beyond the window suites: the browser's menu
+// command, drops, its input method, the redo keys, the dialog's Escape, tooltips and
+// descriptions, and captions in the page's own font. Driven in headless Chromium with
+// the browser's trusted input, in Russian.
 
 #include <string>
 #include <vector>
 
-#include "MainWindowCases.h"
 #include "platform/Utf8.h"
 #include "web/WebWindowFixture.h"
 
 namespace {
 
+const std::string NinetyPercent = "0,9";
+const std::string NinetyPercentFactor = "2,29415733870562";
+
 class VexaFormWebTest : public TWebWindowTest {};
-
-TEST_F(VexaFormWebTest, StartsEmptyWithButtonsDisabledAndFocusInTheUpperSpeed) {
-  for (const TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
-    EXPECT_EQ(Text(Edit), "");
-  }
-  EXPECT_TRUE(Is(ElementOf(*Form->Button1) + ".disabled"));
-  EXPECT_TRUE(Is(ElementOf(*Form->Button2) + ".disabled"));
-  EXPECT_EQ(FocusedId(), IdOf(*Form->Edit1));
-}
-
-TEST_F(VexaFormWebTest, TabOrderFollowsTheTemplate) {
-  TypeInto(Form->Edit3, "0,5");
-  TypeInto(Form->Edit4, "0,5");
-  const std::vector<const TControl*> Chain = {Form->Edit1,   Form->Edit2,   Form->Edit3,
-                                              Form->Edit4,   Form->Button1, Form->Button2,
-                                              Form->Button3, Form->Button4, Form->Button5};
-  Focus(*Form->Edit1);
-  for (std::size_t I = 1; I < Chain.size(); ++I) {
-    PressKey("Tab");
-    EXPECT_EQ(FocusedId(), IdOf(*Chain[I])) << "Tab number " << I;
-  }
-  for (std::size_t I = Chain.size() - 1; I-- > 0;) {
-    PressKey("Tab", true);
-    EXPECT_EQ(FocusedId(), IdOf(*Chain[I])) << "Shift+Tab back to " << I;
-  }
-}
-
-TEST_F(VexaFormWebTest, TypingASpeedShowsItsFactor) {
-  for (const std::string& Keys : NinetyPercentKeys) {
-    SCOPED_TRACE(Keys);
-    Form->Edit1->SetText("");
-    const long Beeps = BeepCount();
-    TypeInto(Form->Edit1, Keys);
-    EXPECT_EQ(Text(Form->Edit1), NinetyPercent);
-    EXPECT_EQ(Text(Form->Edit2), NinetyPercentFactor);
-    EXPECT_EQ(BeepCount(), Beeps);
-  }
-}
-
-TEST_F(VexaFormWebTest, RefusedKeysBeepAndInsertNothing) {
-  const long Beeps = BeepCount();
-  TypeInto(Form->Edit1, RefusedKeys);
-  EXPECT_EQ(Text(Form->Edit1), "");
-  EXPECT_EQ(BeepCount() - Beeps, static_cast<long>(Cp1251FromUtf8(RefusedKeys).size()));
-}
-
-// An emoji is two UTF-16 code units, each judged as a character of its own, as on Windows.
-TEST_F(VexaFormWebTest, CharactersFromNoKeyAreRefusedUnitByUnit) {
-  const long Beeps = BeepCount();
-  TypeInto(Form->Edit1, "5\xE2\x82\xAC\xF0\x9F\x98\x80");  // 5, the euro sign, an emoji
-  EXPECT_EQ(Text(Form->Edit1), "5");
-  EXPECT_EQ(BeepCount() - Beeps, 3);
-}
-
-TEST_F(VexaFormWebTest, BackspaceAndDeleteReachTheField) {
-  TypeInto(Form->Edit1, "0,95");
-  PressKey("Backspace");
-  EXPECT_EQ(Text(Form->Edit1), NinetyPercent);
-  EXPECT_EQ(Text(Form->Edit2), NinetyPercentFactor);
-  Form->Edit1->SetSelStart(0);
-  PressKey("Delete");
-  EXPECT_EQ(Text(Form->Edit1), ",9");
-}
 
 TEST_F(VexaFormWebTest, PastedJunkIsCleanedWithOneBeepByKeyAndByMenu) {
   for (const bool ByMenu : {false, true}) {
@@ -93,18 +34,6 @@ TEST_F(VexaFormWebTest, PastedJunkIsCleanedWithOneBeepByKeyAndByMenu) {
     PressCtrl('z');
     EXPECT_EQ(Text(Form->Edit1), NinetyPercent) << "a cleaned paste leaves nothing to undo";
   }
-}
-
-TEST_F(VexaFormWebTest, CleanPasteIsOneUndoStep) {
-  TypeInto(Form->Edit1, "0,");
-  SetClipboard("9");
-  PressCtrl('v', false, "paste");
-  EXPECT_EQ(Text(Form->Edit1), NinetyPercent);
-  PressCtrl('z');
-  EXPECT_EQ(Text(Form->Edit1), "0,");
-  PressCtrl('y');
-  EXPECT_EQ(Text(Form->Edit1), NinetyPercent);
-  EXPECT_EQ(Text(Form->Edit2), NinetyPercentFactor);
 }
 
 TEST_F(VexaFormWebTest, DroppedTextIsCleaned) {
@@ -145,42 +74,6 @@ TEST_F(VexaFormWebTest, TenMebibytesOfJunkPastedLeaveANumberAndAPageThatAnswers)
   Form->Edit1->SetText("");
   TypeInto(Form->Edit1, "0,9");
   EXPECT_EQ(Text(Form->Edit2), NinetyPercentFactor) << "the page answers typing again";
-}
-
-TEST_F(VexaFormWebTest, AddsAndSubtractsByClickEnterAndSpace) {
-  for (const TSumRow& Row : SumRows) {
-    SCOPED_TRACE(Row.Name);
-    Form->Edit1->SetText("");
-    Form->Edit3->SetText(Cp1251FromUtf8(Row.Speed1));
-    Form->Edit4->SetText(Cp1251FromUtf8(Row.Speed2));
-    TButton* Button = Row.Plus ? Form->Button1 : Form->Button2;
-    for (const char* How : {"click", "Enter", "Space"}) {
-      SCOPED_TRACE(How);
-      Form->Edit1->SetText("");
-      const long Beeps = BeepCount();
-      if (std::string(How) == "click") {
-        Click(*Button);
-      } else {
-        Focus(*Button);
-        PressKey(std::string(How) == "Enter" ? "Enter" : " ");
-      }
-      EXPECT_EQ(Text(Form->Edit1), Row.Result);
-      EXPECT_EQ(Text(Form->Edit2), Row.Factor);
-      EXPECT_EQ(BeepCount() - Beeps, Row.Beeps);
-    }
-  }
-}
-
-TEST_F(VexaFormWebTest, ClearEmptiesEverythingAndDisablesTheButtons) {
-  TypeInto(Form->Edit1, "0,9");
-  TypeInto(Form->Edit3, "0,5");
-  TypeInto(Form->Edit4, "0,5");
-  EXPECT_FALSE(Is(ElementOf(*Form->Button1) + ".disabled"));
-  Click(*Form->Button4);
-  for (const TEdit* Edit : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4}) {
-    EXPECT_EQ(Text(Edit), "");
-  }
-  EXPECT_TRUE(Is(ElementOf(*Form->Button1) + ".disabled"));
 }
 
 TEST_F(VexaFormWebTest, AboutOpensAModalDialogThatEnterAndEscapeClose) {

@@ -89,6 +89,10 @@ std::string Ask(std::string_view Expression) {
   return Drive("evaluate", "\"expression\":" + Quoted(Expression));
 }
 
+std::string AskText(std::string_view Expression) {
+  return Drive("text", "\"expression\":" + Quoted(Expression));
+}
+
 std::string IdOf(const TControl& Control) {
   return "kv-" + std::to_string(WebElement(Control));
 }
@@ -98,8 +102,7 @@ std::string ElementOf(const TControl& Control) {
 }
 
 std::string FocusedId() {
-  const std::string Json = Ask("document.activeElement ? document.activeElement.id : ''");
-  return Json.size() >= 2 ? Json.substr(1, Json.size() - 2) : Json;
+  return AskText("document.activeElement ? document.activeElement.id : ''");
 }
 
 std::string ShownText(const TCustomTextBox& Box) {

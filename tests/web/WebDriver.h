@@ -13,7 +13,8 @@
 // Types Text key by key as a keyboard with the Latin and the Russian layout brings it;
 // characters on no key arrive as an input method's text.
 void TypeKeys(std::string_view Text);
-// One key: "Backspace", "Tab", "Enter", "Escape", " " (Space) or "Delete".
+// One key: "Backspace", "Tab", "Enter", "Escape", " " (Space), "Delete", "ArrowUp" or
+// "ArrowDown".
 void PressKey(std::string_view Key, bool Shift = false);
 // Ctrl with Letter; Command is the browser's editing command the key stands for ("paste"),
 // which the remote protocol must be told.
@@ -35,6 +36,8 @@ void Focus(const TControl& Control);
 
 // The value of a script expression in the page, as JSON.
 std::string Ask(std::string_view Expression);
+// The value of a script expression in the page as a string, in UTF-8.
+std::string AskText(std::string_view Expression);
 // The id of Control's element, and a script expression for the element.
 std::string IdOf(const TControl& Control);
 std::string ElementOf(const TControl& Control);

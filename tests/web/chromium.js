@@ -94,6 +94,8 @@ const Keys = {
   Escape: {key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27},
   Space: {key: ' ', code: 'Space', windowsVirtualKeyCode: 32, text: ' '},
   Delete: {key: 'Delete', code: 'Delete', windowsVirtualKeyCode: 46},
+  ArrowUp: {key: 'ArrowUp', code: 'ArrowUp', windowsVirtualKeyCode: 38},
+  ArrowDown: {key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40},
 };
 const Modifier = {alt: 1, ctrl: 2, meta: 4, shift: 8};
 

@@ -69,6 +69,8 @@ async function act(client, request) {
     }
     case 'evaluate':
       return JSON.stringify(await chromium.evaluate(client, request.expression)) ?? 'null';
+    case 'text':
+      return String(await chromium.evaluate(client, request.expression));
     default:
       throw new Error(`unknown request ${request.op}`);
   }

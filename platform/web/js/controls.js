@@ -72,10 +72,14 @@ mergeInto(LibraryManager.library, {
         element.setAttribute('autocapitalize', 'off');
         element.inputMode = 'decimal';
         break;
-      default:
+      case 4:
         element = document.createElement('button');
         element.type = 'button';
         element.className = 'kv-button';
+        break;
+      default:
+        element = document.createElement('select');
+        element.className = 'kv-list';
         break;
     }
     var number = KvPage.add(element);
@@ -93,6 +97,11 @@ mergeInto(LibraryManager.library, {
   kv_listen_button__deps: ['$KvPage'],
   kv_listen_button: function(number, owner) {
     KvPage.elements[number].addEventListener('click', function() { _kv_click(owner); });
+  },
+
+  kv_listen_list__deps: ['$KvPage'],
+  kv_listen_list: function(number, owner) {
+    KvPage.elements[number].addEventListener('change', function() { _kv_list_changed(owner); });
   },
 
   kv_listen_text_box__deps: ['$KvPage', '$KvInput'],
@@ -198,5 +207,27 @@ mergeInto(LibraryManager.library, {
   kv_set_selection: function(number, anchor, caret) {
     KvPage.elements[number].setSelectionRange(Math.min(anchor, caret), Math.max(anchor, caret),
                                               caret < anchor ? 'backward' : 'forward');
+  },
+
+  kv_clear_items__deps: ['$KvPage'],
+  kv_clear_items: function(number) {
+    KvPage.elements[number].replaceChildren();
+  },
+
+  kv_add_item__deps: ['$KvPage'],
+  kv_add_item: function(number, item, length) {
+    var list = KvPage.elements[number];
+    list.add(new Option(KvPage.string(item, length)));
+    list.selectedIndex = -1;
+  },
+
+  kv_item_index__deps: ['$KvPage'],
+  kv_item_index: function(number) {
+    return KvPage.elements[number].selectedIndex;
+  },
+
+  kv_set_item_index__deps: ['$KvPage'],
+  kv_set_item_index: function(number, index) {
+    KvPage.elements[number].selectedIndex = index;
   },
 });

@@ -16,6 +16,27 @@ mergeInto(LibraryManager.library, {
         frame.style.zoom = zoom < 1 ? String(zoom) : '';
       });
     },
+    // Tab from a window's last control goes round to its first, and Shift+Tab from its
+    // first to its last, as in a desktop window; a text box reached so shows all its text
+    // selected, as the browser's own Tab leaves it.
+    cycleTab: function(frame) {
+      frame.addEventListener('keydown', function(event) {
+        if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+        var controls = Array.prototype.filter.call(
+            frame.kvClient.querySelectorAll('input, select, button'), function(control) {
+              return !control.matches(':disabled') && control.checkVisibility();
+            });
+        if (!controls.length) return;
+        var first = controls[0];
+        var last = controls[controls.length - 1];
+        var to = event.shiftKey ? (event.target === first ? last : null)
+                                : (event.target === last ? first : null);
+        if (!to) return;
+        event.preventDefault();
+        to.focus();
+        if (to.tagName === 'INPUT') to.select();
+      });
+    },
     drag: function(frame, bar) {
       bar.addEventListener('pointerdown', function(event) {
         if (event.button !== 0 || event.target.closest('button')) return;
@@ -59,6 +80,8 @@ mergeInto(LibraryManager.library, {
     close.setAttribute('aria-label', 'Закрыть');
     close.title = 'Закрыть';
     close.textContent = '\u00D7';
+    // Out of the tab order, as a desktop window's close button is.
+    close.tabIndex = -1;
     bar.append(title, close);
     var client = document.createElement('div');
     client.className = 'kv-client';
@@ -81,6 +104,7 @@ mergeInto(LibraryManager.library, {
       if (event.target !== close) frame.kvFocus = event.target;
     });
     KvWindows.drag(frame, bar);
+    KvWindows.cycleTab(frame);
     document.getElementById('kv-desktop').append(frame);
     // Its width with the frame's border, measured once it is on the page.
     frame.hidden = false;
@@ -104,12 +128,22 @@ mergeInto(LibraryManager.library, {
     KvWindows.toFront(frame);
     var focus = frame.kvFocus;
     if (!focus || !focus.isConnected || focus.disabled) {
-      var controls = frame.kvClient.querySelectorAll('input, button');
+      var controls = frame.kvClient.querySelectorAll('input, select, button');
       for (var i = 0; i < controls.length && !focus; i++) {
         if (!controls[i].matches(':disabled')) focus = controls[i];
       }
     }
     if (focus) focus.focus();
+  },
+
+  kv_show_window_beside__deps: ['$KvPage', 'kv_show_window'],
+  kv_show_window_beside: function(number, anchor) {
+    var frame = KvPage.elements[number].kvFrame;
+    var beside = KvPage.elements[anchor].kvFrame;
+    frame.style.order = beside.style.order;
+    beside.after(frame);
+    _kv_show_window(number);
+    frame.scrollIntoView({block: 'nearest', inline: 'nearest'});
   },
 
   kv_close_window__deps: ['$KvPage'],
