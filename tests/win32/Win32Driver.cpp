@@ -238,8 +238,17 @@ bool IsVisible(const TObject& Control) {
   return IsWindowVisible(Handle(Control));
 }
 
+// A drop-down list is a combo box without an edit part.
 bool IsReadOnly(const TObject& Control) {
-  return (GetWindowLongW(EditWindow(Control), GWL_STYLE) & ES_READONLY) != 0;
+  HWND Window = EditWindow(Control);
+  COMBOBOXINFO Info = {};
+  Info.cbSize = sizeof Info;
+  if (GetComboBoxInfo(Window, &Info)) return true;
+  return (GetWindowLongW(Window, GWL_STYLE) & ES_READONLY) != 0;
+}
+
+int ChosenItem(const TObject& List) {
+  return static_cast<int>(SendMessageW(Handle(List), CB_GETCURSEL, 0, 0));
 }
 
 void Activate(const TForm& Form) {

@@ -61,8 +61,11 @@ std::pair<int, int> Selection(const TObject& Control);
 bool CanUndo(const TObject& Control);
 bool IsEnabled(const TObject& Control);
 bool IsVisible(const TObject& Control);
-// Whether the user can edit Control's text: an EDIT without ES_READONLY.
+// Whether the user cannot edit Control's text: an EDIT with ES_READONLY, or a combo box
+// that is a drop-down list.
 bool IsReadOnly(const TObject& Control);
+// The item a combo box shows chosen, from 0; -1 for none.
+int ChosenItem(const TObject& List);
 
 // Makes Form's window the active one, as a click on its caption does.
 void Activate(const TForm& Form);
