@@ -1,12 +1,10 @@
 // The flight window on Qt, opened from the real main window: what only Qt shows of it (its
-// colours, its button's place at the screen's density, how it opens on small screens and
-// ends with the main window). The user's work in it is in the window suites
-// (window/FlightWindowSuite), which WindowQtTest runs on Qt.
+// colours, how it opens on small screens and ends with the main window). The user's work
+// in it is in the window suites (window/FlightWindowSuite), which WindowQtTest runs.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -53,26 +51,6 @@ class FlightFormGuiTest : public TWindowTest {
       const QLineEdit* Input = Line(Flight->*Field);
       QVERIFY(Input->palette().color(QPalette::Base) != Input->palette().color(QPalette::Window));
     }
-  }
-
-  void buttonSitsLastInTheBottomRow() {
-    QPushButton* Button = Push(Form->Button5);
-    QCOMPARE(Button->text(), QStringLiteral("Полёт…"));
-    QCOMPARE(Button->toolTip(),
-             QStringLiteral("Время полёта, ускорение и скорость по коэффициенту"));
-    const double Scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120;
-    QCOMPARE(Button->geometry(), QRect(qRound(112 * Scale), qRound(312 * Scale),
-                                       qRound(120 * Scale), qRound(24 * Scale)));
-    // Between Clear and About, overlapping neither.
-    QVERIFY(Push(Form->Button4)->geometry().right() < Button->geometry().left());
-    QVERIFY(Button->geometry().right() < Push(Form->Button3)->geometry().left());
-    Line(Form->Edit1)->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(QtWidget(Form->Window())));
-    Push(Form->Button4)->setFocus();
-    QTest::keyClick(Push(Form->Button4), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Button);
-    QTest::keyClick(Button, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Line(Form->Edit1));
   }
 
   // Run on the small screens too (the test's ...On-<screen> runs).

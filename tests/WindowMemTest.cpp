@@ -68,6 +68,9 @@ class TMemWindowDriver final : public TWindowDriver {
     }
     return Utf8FromCp1251(TemplateOf(&Control).Caption);
   }
+  std::string Hint(const TForm& /*Form*/, const TControl& Control) override {
+    return Utf8FromCp1251(TemplateOf(&Control).Hint);
+  }
   bool Enabled(const TControl& Control) override { return Control.Enabled(); }
   // In memory a window alone shows or hides; its controls go with it.
   bool Visible(const TControl& Control) override {

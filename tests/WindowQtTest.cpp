@@ -91,6 +91,9 @@ class TQtWindowDriver final : public TScreenDriver {
     if (const auto* Box = qobject_cast<const QComboBox*>(Widget)) return Utf8(Box->currentText());
     throw std::invalid_argument("no text to read on " + Utf8(Widget->objectName()));
   }
+  std::string Hint(const TForm& /*Form*/, const TControl& Control) override {
+    return Utf8(QtWidget(Control)->toolTip());
+  }
   bool Enabled(const TControl& Control) override { return QtWidget(Control)->isEnabled(); }
   bool Visible(const TControl& Control) override { return QtWidget(Control)->isVisible(); }
   bool ReadOnly(const TControl& Box) override {
@@ -130,15 +133,22 @@ class TQtWindowDriver final : public TScreenDriver {
     QtWidget(Form.Window())->move(Left, Top);
   }
   TScreenRect Frame(const TForm& Form) override {
-    const QRect Frame = QtWidget(Form.Window())->frameGeometry();
-    return {Frame.left(), Frame.top(), Frame.width(), Frame.height()};
+    return Screen(QtWidget(Form.Window())->frameGeometry());
   }
   TScreenRect WorkArea(const TForm& Form) override {
-    const QRect Area = QtWidget(Form.Window())->screen()->availableGeometry();
-    return {Area.left(), Area.top(), Area.width(), Area.height()};
+    return Screen(QtWidget(Form.Window())->screen()->availableGeometry());
+  }
+  TScreenRect Bounds(const TControl& Control) override {
+    return Screen(QtWidget(Control)->geometry());
+  }
+  int PixelsPerInch(const TForm& Form) override {
+    return qRound(QtWidget(Form.Window())->screen()->logicalDotsPerInch());
   }
 
  private:
+  static TScreenRect Screen(const QRect& Place) {
+    return {Place.left(), Place.top(), Place.width(), Place.height()};
+  }
   static QComboBox* ComboOf(const TControl& List) {
     auto* Box = qobject_cast<QComboBox*>(QtWidget(List));
     if (!Box) throw std::invalid_argument("not a combo box");

@@ -1,6 +1,6 @@
 // The flight window on the Win32 controls, opened from the real main window: what only
-// Win32 shows of it (its captions at each monitor's density, its button's place and
-// tooltip, how it closes under the program's message loop). The user's work in it is in
+// Win32 shows of it (its captions, and the opening button's, whole at each monitor's
+// density; how it closes under the program's message loop). The user's work in it is in
 // the window suites (window/FlightWindowSuite), which WindowWin32Test runs under Wine.
 
 #include <gtest/gtest.h>
@@ -73,23 +73,9 @@ TEST_F(FlightFormWin32Test, EveryCaptionIsWholeAndClearOfItsNeighbours) {
   }
 }
 
-TEST_F(FlightFormWin32Test, ButtonSitsLastInTheBottomRow) {
-  EXPECT_EQ(WindowText(*Form->Button5), "Полёт…");
-  EXPECT_EQ(TooltipText(*Form, *Form->Button5),
-            "Время полёта, ускорение и скорость по коэффициенту");
-  // The template's place at 120 pixels per inch, on the test's 96.
-  const TRectangle Place = Bounds(*Form->Button5);
-  EXPECT_EQ((std::vector<int>{Place.Left, Place.Top, Place.Width, Place.Height}),
-            (std::vector<int>{90, 250, 96, 19}));
-  EXPECT_LT(Bounds(*Form->Button4).Left + Bounds(*Form->Button4).Width, Place.Left);
-  EXPECT_LT(Place.Left + Place.Width, Bounds(*Form->Button3).Left);
+// The caption of the main window's button that opens it, as drawn in its font.
+TEST_F(FlightFormWin32Test, OpeningButtonsCaptionFits) {
   EXPECT_TRUE(CaptionFits(*Form->Button5));
-  Activate(*Form);
-  Focus(*Form->Button4);
-  Press(TKey::Tab);
-  EXPECT_TRUE(HasFocus(*Form->Button5));
-  Press(TKey::Tab);
-  EXPECT_TRUE(HasFocus(*Form->Edit1));
 }
 
 TEST_F(FlightFormWin32Test, ClosingTheFlightWindowLeavesTheProgramRunning) {

@@ -333,6 +333,10 @@ TRectangle ScreenBounds(const TObject& Control) {
   return {Frame.left, Frame.top, Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
+int WindowDpi(const TForm& Form) {
+  return static_cast<int>(GetDpiForWindow(Handle(Form.Window())));
+}
+
 TRectangle WorkArea(const TForm& Form) {
   MONITORINFO Monitor = {};
   Monitor.cbSize = sizeof Monitor;

@@ -101,6 +101,8 @@ struct TRectangle {
 TRectangle Bounds(const TObject& Control);
 // Control's window's place on the screen, its frame included.
 TRectangle ScreenBounds(const TObject& Control);
+// The density Form's window is laid out at, in pixels per inch.
+int WindowDpi(const TForm& Form);
 // The work area of the monitor Form's window is on.
 TRectangle WorkArea(const TForm& Form);
 // Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.

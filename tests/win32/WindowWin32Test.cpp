@@ -54,6 +54,9 @@ class TWin32WindowDriver final : public TScreenDriver {
   }
 
   std::string Text(const TControl& Control) override { return WindowText(Control); }
+  std::string Hint(const TForm& Form, const TControl& Control) override {
+    return TooltipText(Form, Control);
+  }
   bool Enabled(const TControl& Control) override { return IsEnabled(Control); }
   bool Visible(const TControl& Control) override { return IsVisible(Control); }
   bool ReadOnly(const TControl& Box) override { return IsReadOnly(Box); }
@@ -76,6 +79,8 @@ class TWin32WindowDriver final : public TScreenDriver {
   void MoveTo(const TForm& Form, int Left, int Top) override { ::MoveTo(Form, Left, Top); }
   TScreenRect Frame(const TForm& Form) override { return Screen(ScreenBounds(Form.Window())); }
   TScreenRect WorkArea(const TForm& Form) override { return Screen(::WorkArea(Form)); }
+  TScreenRect Bounds(const TControl& Control) override { return Screen(::Bounds(Control)); }
+  int PixelsPerInch(const TForm& Form) override { return WindowDpi(Form); }
 
  private:
   static ::TKey KeyOf(TKey Key) {

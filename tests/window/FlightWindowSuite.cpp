@@ -1,5 +1,6 @@
 #include "FlightWindowSuite.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/Utf8.h"
@@ -99,6 +100,12 @@ TEST_P(FlightWindow, OpensWithOneGAndEveryOtherFieldEmpty) {
 TEST_P(FlightWindow, TheMainWindowStillTakesKeys) {
   Type("Edit1", "0,5");
   EXPECT_EQ(Text("Edit2"), "1,15470053837925");
+}
+
+TEST_P(FlightWindow, TheMainWindowsButtonSaysWhatItOpens) {
+  EXPECT_EQ(Text("Button5"), "Полёт…");
+  EXPECT_EQ(Driver->Hint(*Form, Control("Button5")),
+            "Время полёта, ускорение и скорость по коэффициенту");
 }
 
 // Rows per group; the figures are the reference table's, written to 15 digits.
@@ -232,6 +239,28 @@ TEST_P(FlightWindowOnScreen, OpensBesideTheMainWindow) {
       EXPECT_EQ(Placed.Left, AtLeftEdge ? Moved.Left + Moved.Width : Moved.Left - Placed.Width);
     }
   }
+}
+
+// At its template's place, laid out at 120 pixels per inch, on the screen's density:
+// between Clear and About, overlapping neither, and next to them in tab order.
+TEST_P(FlightWindowOnScreen, ButtonSitsLastInTheBottomRow) {
+  const int Dpi = Driver->PixelsPerInch(*Form);
+  const auto Scaled = [Dpi](int Pixels) {
+    return static_cast<int>(std::lround(Pixels * Dpi / 120.0));
+  };
+  const TScreenRect Place = Driver->Bounds(Control("Button5"));
+  EXPECT_EQ((std::vector<int>{Place.Left, Place.Top, Place.Width, Place.Height}),
+            (std::vector<int>{Scaled(112), Scaled(312), Scaled(120), Scaled(24)}))
+      << Dpi << " pixels per inch";
+  const TScreenRect Clear = Driver->Bounds(Control("Button4"));
+  EXPECT_LT(Clear.Left + Clear.Width, Place.Left);
+  EXPECT_LT(Place.Left + Place.Width, Driver->Bounds(Control("Button3")).Left);
+  Driver->Activate(*Form);
+  Driver->Focus(Control("Button4"));
+  Driver->Press(TKey::Tab);
+  EXPECT_TRUE(Driver->HasFocus(Control("Button5")));
+  Driver->Press(TKey::Tab);
+  EXPECT_TRUE(Driver->HasFocus(Control("Edit1")));
 }
 
 TEST_P(FlightWindowOnScreen, ASecondClickBringsTheOpenWindowBack) {

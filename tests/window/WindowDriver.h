@@ -63,6 +63,8 @@ class TWindowDriver {
   // The text Control shows: a text box's text, a form window's title, a drop-down list's
   // chosen item.
   virtual std::string Text(const TControl& Control) = 0;
+  // The tooltip Form's window shows for Control; empty for none.
+  virtual std::string Hint(const TForm& Form, const TControl& Control) = 0;
   virtual bool Enabled(const TControl& Control) = 0;
   virtual bool Visible(const TControl& Control) = 0;
   // Whether the user cannot change Box's text; a drop-down list's, by typing.
@@ -103,6 +105,10 @@ class TScreenDriver : public TWindowDriver {
   virtual TScreenRect Frame(const TForm& Form) = 0;
   // The area of the screen Form's window is on that windows may take.
   virtual TScreenRect WorkArea(const TForm& Form) = 0;
+  // Control's place on its parent and its size, in pixels.
+  virtual TScreenRect Bounds(const TControl& Control) = 0;
+  // The density Form's window is laid out at, in pixels per inch.
+  virtual int PixelsPerInch(const TForm& Form) = 0;
 };
 
 // The widget set a test program holds to a window suite.
