@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Controls.h"
 #include "win32/Win32Driver.h"
+#include "win32/Win32TestMain.h"
 #include "window/FlightWindowSuite.h"
 #include "window/MainWindowSuite.h"
 
@@ -112,10 +112,8 @@ class TWin32WindowDriver final : public TScreenDriver {
   TWidgetSet& FWidgets;
 };
 
-std::unique_ptr<TWin32Application> Application;
-
 std::unique_ptr<TScreenDriver> NewWin32Driver() {
-  return std::make_unique<TWin32WindowDriver>(Application->WidgetSet());
+  return std::make_unique<TWin32WindowDriver>(TestApplication().WidgetSet());
 }
 std::unique_ptr<TWindowDriver> NewWin32WindowDriver() {
   return NewWin32Driver();
@@ -130,11 +128,3 @@ INSTANTIATE_TEST_SUITE_P(Win32, FlightWindow,
                          testing::Values(TWindowSubject{"Win32", NewWin32WindowDriver}));
 INSTANTIATE_TEST_SUITE_P(Win32, FlightWindowOnScreen,
                          testing::Values(TScreenSubject{"Win32", NewWin32Driver}));
-
-int main(int argc, char** argv) {
-  Application = std::make_unique<TWin32Application>();
-  testing::InitGoogleTest(&argc, argv);
-  const int Result = RUN_ALL_TESTS();
-  Application.reset();
-  return Result;
-}
