@@ -1,12 +1,10 @@
 // The flight window on Qt, opened from the real main window: what only Qt shows of it (its
-// colours, how it opens on small screens and ends with the main window). The user's work
-// in it is in the window suites (window/FlightWindowSuite), which WindowQtTest runs.
+// colours, how it opens whole on small screens). The user's work in it is in the window
+// suites (window/FlightWindowSuite), which WindowQtTest runs.
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -18,10 +16,6 @@
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
 #include "tests/support/TestHooks.h"
-
-namespace {
-TQtApplication* Application = nullptr;
-}  // namespace
 
 class FlightFormGuiTest : public TWindowTest {
   Q_OBJECT
@@ -63,20 +57,6 @@ class FlightFormGuiTest : public TWindowTest {
     VerifyWhole(QtWidget(Form->Window())->frameGeometry(), Available, Scale);
   }
 
-  void closingTheMainWindowEndsTheProgramWithIt() {
-    const QPointer<QWidget> Window = FlightWindow();
-    QTimer::singleShot(0, qApp, [this] { Form->Close(); });
-    // If the loop failed to end, this makes the failure show instead of hanging.
-    QTimer Stop;
-    Stop.setSingleShot(true);
-    QObject::connect(&Stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    Stop.start(60000);
-    QCOMPARE(Application->Run(*Form), 0);
-    Flight = nullptr;
-    Form.reset();
-    QVERIFY(Window.isNull());
-  }
-
  private:
   // Frame lies within Available in device pixels at Scale, on each axis where it fits; at
   // Available's edge where it is larger.
@@ -97,10 +77,9 @@ class FlightFormGuiTest : public TWindowTest {
   TFlightForm* Flight = nullptr;
 };
 
-// Qt Test's main with the program's own application object, whose Run the last test needs.
+// Qt Test's main with the program's own application object.
 int main(int argc, char** argv) {
   TQtApplication App("FlightFormGuiTest");
-  Application = &App;
   FlightFormGuiTest Test;
   return QTest::qExec(&Test, argc, argv);
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -28,9 +29,9 @@ std::string Utf8(const QString& Text) {
 
 class TQtWindowDriver final : public TScreenDriver {
  public:
-  explicit TQtWindowDriver(TWidgetSet& Widgets) : FWidgets(Widgets) {}
+  explicit TQtWindowDriver(TQtApplication& Application) : FApplication(Application) {}
   ~TQtWindowDriver() override { QGuiApplication::clipboard()->clear(); }
-  TWidgetSet& Widgets() override { return FWidgets; }
+  TWidgetSet& Widgets() override { return FApplication.WidgetSet(); }
 
   void Shown(TForm& Form) override { Activate(Form); }
 
@@ -145,6 +146,20 @@ class TQtWindowDriver final : public TScreenDriver {
     return qRound(QtWidget(Form.Window())->screen()->logicalDotsPerInch());
   }
 
+  // A loop that failed to end fails the test instead of hanging it.
+  int Run(TForm& Main, const std::function<void()>& Ending) override {
+    QTimer::singleShot(0, qApp, Ending);
+    QTimer Stop;
+    Stop.setSingleShot(true);
+    QObject::connect(&Stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    Stop.start(60000);
+    return FApplication.Run(Main);
+  }
+  std::function<bool()> WindowExists(const TForm& Form) override {
+    const QPointer<QWidget> Window = QtWidget(Form.Window());
+    return [Window] { return !Window.isNull(); };
+  }
+
  private:
   static TScreenRect Screen(const QRect& Place) {
     return {Place.left(), Place.top(), Place.width(), Place.height()};
@@ -182,13 +197,13 @@ class TQtWindowDriver final : public TScreenDriver {
     return QtWidget(Control);
   }
 
-  TWidgetSet& FWidgets;
+  TQtApplication& FApplication;
 };
 
 TQtApplication* Application = nullptr;
 
 std::unique_ptr<TScreenDriver> NewQtDriver() {
-  return std::make_unique<TQtWindowDriver>(Application->WidgetSet());
+  return std::make_unique<TQtWindowDriver>(*Application);
 }
 std::unique_ptr<TWindowDriver> NewQtWindowDriver() {
   return NewQtDriver();

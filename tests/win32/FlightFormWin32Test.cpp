@@ -1,7 +1,7 @@
 // The flight window on the Win32 controls, opened from the real main window: what only
 // Win32 shows of it (its captions, and the opening button's, whole at each monitor's
-// density; how it closes under the program's message loop). The user's work in it is in
-// the window suites (window/FlightWindowSuite), which WindowWin32Test runs under Wine.
+// density; closing it leaves the program's message loop running). The user's work in it
+// is in the window suites (window/FlightWindowSuite), which WindowWin32Test runs.
 
 #include <gtest/gtest.h>
 
@@ -85,16 +85,6 @@ TEST_F(FlightFormWin32Test, ClosingTheFlightWindowLeavesTheProgramRunning) {
   EXPECT_EQ(Application->Run(*Form), 0);
   EXPECT_FALSE(IsVisible(Flight->Window()));
   EXPECT_FALSE(IsVisible(Form->Window()));
-}
-
-TEST_F(FlightFormWin32Test, ClosingTheMainWindowEndsTheProgramWithIt) {
-  HWND__* FlightWindow = Win32Handle(Flight->Window());
-  PostClose(*Form);
-  EXPECT_EQ(Application->Run(*Form), 0);
-  Flight = nullptr;
-  VexaForm = nullptr;
-  Form.reset();
-  EXPECT_FALSE(WindowExists(FlightWindow));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -430,14 +431,20 @@ void PostClose(const TForm& Form) {
   PostMessageW(Handle(Form.Window()), WM_CLOSE, 0, 0);
 }
 
-void CloseWhenIdle(const TForm& Form) {
+void WhenIdle(std::function<void()> Action) {
   // The loop hands out timer messages only when nothing is posted and no WM_QUIT waits.
-  static HWND Closed;
-  Closed = Handle(Form.Window());
+  static std::function<void()> Pending;
+  Pending = std::move(Action);
   SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR Timer, DWORD) {
     KillTimer(nullptr, Timer);
-    PostMessageW(Closed, WM_CLOSE, 0, 0);
+    const std::function<void()> Due = std::move(Pending);
+    Due();
   });
+}
+
+void CloseWhenIdle(const TForm& Form) {
+  HWND Closed = Handle(Form.Window());
+  WhenIdle([Closed] { PostMessageW(Closed, WM_CLOSE, 0, 0); });
 }
 
 void DestroyWindowOf(const TObject& Control) {

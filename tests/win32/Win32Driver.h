@@ -115,8 +115,10 @@ bool CaptionFits(const TObject& Control);
 long long SendEndSession(const TForm& Form, bool Ending);
 // Posts WM_CLOSE to Form's window, as its close button does, for a message loop to come.
 void PostClose(const TForm& Form);
-// Closes Form's window from a timer: once the message loop has handled every posted
-// message and had no word to end.
+// Runs Action from a timer: once the message loop has handled every posted message and
+// had no word to end.
+void WhenIdle(std::function<void()> Action);
+// Closes Form's window when idle, as its close button does.
 void CloseWhenIdle(const TForm& Form);
 // Destroys Control's window behind the control's back, as Windows may.
 void DestroyWindowOf(const TObject& Control);

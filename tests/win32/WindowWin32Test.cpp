@@ -82,6 +82,15 @@ class TWin32WindowDriver final : public TScreenDriver {
   TScreenRect Bounds(const TControl& Control) override { return Screen(::Bounds(Control)); }
   int PixelsPerInch(const TForm& Form) override { return WindowDpi(Form); }
 
+  int Run(TForm& Main, const std::function<void()>& Ending) override {
+    WhenIdle(Ending);
+    return TestApplication().Run(Main);
+  }
+  std::function<bool()> WindowExists(const TForm& Form) override {
+    HWND__* Window = Win32Handle(Form.Window());
+    return [Window] { return ::WindowExists(Window); };
+  }
+
  private:
   static ::TKey KeyOf(TKey Key) {
     switch (Key) {

@@ -1,6 +1,7 @@
 #include "FlightWindowSuite.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "platform/Utf8.h"
@@ -281,5 +282,16 @@ TEST_P(FlightWindowOnScreen, ASecondClickBringsTheOpenWindowBack) {
   EXPECT_TRUE(Driver->Visible(Flight->Window()));
   EXPECT_TRUE(Driver->Active(*Flight));
   EXPECT_EQ(Text(&TFlightForm::Edit1), "2");
+}
+}  // namespace
+
+namespace {
+TEST_P(FlightWindowOnScreen, ClosingTheMainWindowEndsTheProgramWithIt) {
+  const std::function<bool()> FlightWindowExists = Driver->WindowExists(*Flight);
+  EXPECT_EQ(Driver->Run(*Form, [this] { Driver->CloseWindow(*Form); }), 0);
+  Flight = nullptr;
+  VexaForm = nullptr;
+  Form.reset();
+  EXPECT_FALSE(FlightWindowExists());
 }
 }  // namespace

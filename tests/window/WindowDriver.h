@@ -109,6 +109,12 @@ class TScreenDriver : public TWindowDriver {
   virtual TScreenRect Bounds(const TControl& Control) = 0;
   // The density Form's window is laid out at, in pixels per inch.
   virtual int PixelsPerInch(const TForm& Form) = 0;
+
+  // Runs the program's message loop with Main as its main form, as the program entry
+  // does, until the loop ends; gives its exit code. Ending runs once the loop is running.
+  virtual int Run(TForm& Main, const std::function<void()>& Ending) = 0;
+  // A probe of whether Form's window exists, which may still be asked once Form is gone.
+  virtual std::function<bool()> WindowExists(const TForm& Form) = 0;
 };
 
 // The widget set a test program holds to a window suite.
