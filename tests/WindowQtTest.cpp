@@ -33,7 +33,10 @@ class TQtWindowDriver final : public TScreenDriver {
   ~TQtWindowDriver() override { QGuiApplication::clipboard()->clear(); }
   TWidgetSet& Widgets() override { return FApplication.WidgetSet(); }
 
-  void Shown(TForm& Form) override { Activate(Form); }
+  // The window activates itself on showing; this waits for that, and asks nothing of it.
+  void Shown(TForm& Form) override {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtWidget(Form.Window())));
+  }
 
   void Type(TControl& Box, const std::string& Keys) override {
     Focus(Box);

@@ -283,9 +283,7 @@ TEST_P(FlightWindowOnScreen, ASecondClickBringsTheOpenWindowBack) {
   EXPECT_TRUE(Driver->Active(*Flight));
   EXPECT_EQ(Text(&TFlightForm::Edit1), "2");
 }
-}  // namespace
 
-namespace {
 TEST_P(FlightWindowOnScreen, ClosingTheMainWindowEndsTheProgramWithIt) {
   const std::function<bool()> FlightWindowExists = Driver->WindowExists(*Flight);
   EXPECT_EQ(Driver->Run(*Form, [this] { Driver->CloseWindow(*Form); }), 0);
