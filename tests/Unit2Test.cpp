@@ -1,4 +1,6 @@
-// The flight window's handlers on the in-memory widget set.
+// The flight window's template and what its handlers compute, on the in-memory widget set.
+// What the user does in the window, on every widget set, is in the window suites
+// (window/FlightWindowSuite).
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,7 @@
 
 #include "FlightCases.h"
 #include "app/Unit2.h"
-#include "platform/SysUtils.h"
 #include "platform/Utf8.h"
-#include "tests/support/FieldRules.h"
 #include "tests/support/FormRows.h"
 #include "tests/support/MemControls.h"
 #include "tests/support/TestHooks.h"
@@ -51,19 +51,6 @@ class FlightFormTest : public ::testing::Test {
   TMemWidgetSet Widgets;
   TFlightForm Form{Widgets};
 };
-
-TEST_F(FlightFormTest, OpensWithOneGAndEveryOtherFieldEmpty) {
-  EXPECT_EQ(Form.Edit8->Text(), "1");
-  EXPECT_EQ(Form.Edit21->Text(), "1");
-  for (TEdit* Edit : Fields(FlightResults)) EXPECT_EQ(Edit->Text(), "") << TemplateOf(Edit).Name;
-  for (TEdit* Edit : Fields(FlightInputs)) {
-    if (Edit != Form.Edit8 && Edit != Form.Edit21) {
-      EXPECT_EQ(Edit->Text(), "") << TemplateOf(Edit).Name;
-    }
-  }
-  EXPECT_EQ(Form.DropDownList1->ItemIndex(), 0);
-  EXPECT_EQ(Form.DropDownList2->ItemIndex(), 0);
-}
 
 TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
   EXPECT_EQ(Form.ClassName(), "TFlightForm");
@@ -197,19 +184,6 @@ TEST_F(FlightFormTest, FieldsReachTheirControls) {
   }
 }
 
-// Rows per group; the figures are the reference table's, written to 15 digits.
-TEST_F(FlightFormTest, ShowsTheResultsOfEachGroup) {
-  for (const TFlightGroup& Group : FlightGroups) {
-    for (const TFlightRow& Row : Group.Rows) {
-      for (std::size_t I = 0; I < Group.Inputs.size(); ++I) {
-        Enter(Form.*Group.Inputs[I], Cp(Row.Inputs[I]));
-      }
-      EXPECT_EQ(Texts(Fields(Group.Results)), Row.Results)
-          << TemplateOf(Form.*Group.Inputs[0]).Name << " '" << Row.Inputs[0] << "'";
-    }
-  }
-}
-
 // Text that no road through a field leaves in it, put there with the handler off.
 TEST_F(FlightFormTest, UnreadableInputShowsDashAndAnEmptyOneWins) {
   Form.Edit4->OnChange = nullptr;
@@ -221,59 +195,6 @@ TEST_F(FlightFormTest, UnreadableInputShowsDashAndAnEmptyOneWins) {
   }
   Enter(Form.Edit3, "");
   EXPECT_EQ(Texts({Form.Edit5, Form.Edit6}), (std::vector<std::string>{"", ""}));
-}
-
-TEST_F(FlightFormTest, ResultsFollowEveryTypedKey) {
-  Enter(Form.Edit4, "0,9");
-  for (const TFlightKeyRow& Row : FlightKeyRows) {
-    Mem(Form.Edit3).TypeText(Row.Key);
-    EXPECT_EQ(Form.Edit5->Text(), Row.EarthTime) << "after '" << Row.Key << "'";
-  }
-  Mem(Form.Edit8).Select(0, 1);
-  Mem(Form.Edit8).TypeText("10");
-  EXPECT_EQ(Form.Edit8->Text(), "10");
-  Enter(Form.Edit7, "1");
-  EXPECT_EQ(Form.Edit12->Text(), "6,16147637776798");
-}
-
-// The user's choice of units converts every distance and time, inputs and results.
-TEST_F(FlightFormTest, ResultsFollowTheChosenUnits) {
-  Enter(Form.Edit7, "1");
-  Enter(Form.Edit20, "1");
-  for (const TFlightUnitRow& Row : FlightUnitRows) {
-    dynamic_cast<TMemDropDownList&>(*Form.DropDownList1).Choose(Row.Distance);
-    dynamic_cast<TMemDropDownList&>(*Form.DropDownList2).Choose(Row.Time);
-    EXPECT_EQ(Texts({Form.Edit9, Form.Edit22}),
-              (std::vector<std::string>{Row.EarthTime, Row.Reached}))
-        << "units " << Row.Distance << " " << Row.Time;
-  }
-}
-
-// «Копировать» puts the whole window on the clipboard, each group with its fields and
-// units, then the constants.
-TEST_F(FlightFormTest, CopyPutsTheWholeWindowOnTheClipboard) {
-  for (const auto& [Field, Text] : FlightTrip) Enter(Form.*Field, Cp(Text));
-  Form.Button1->Click();
-  EXPECT_EQ(Widgets.Clipboard, Cp(FlightCopyText));
-}
-
-// Every input filters keys and cleans text exactly as a speed field does.
-TEST_F(FlightFormTest, EveryInputIsANumberField) {
-  for (TEdit* Edit : Fields(FlightInputs)) {
-    for (const TFlightInputRow& Row : FlightInputRows) {
-      SCOPED_TRACE(TemplateOf(Edit).Name + ": " + Row.Name);
-      Enter(Edit, "");
-      const long Beeps = BeepCount();
-      if (Row.Entry == TFlightEntry::Typed) {
-        Mem(Edit).TypeText(Cp(Row.Text));
-      } else {
-        Enter(Edit, Cp(Row.Text));
-        EXPECT_FALSE(Mem(Edit).CanUndo());
-      }
-      EXPECT_EQ(Edit->Text(), Row.Shown);
-      EXPECT_EQ(BeepCount() - Beeps, Row.Beeps);
-    }
-  }
 }
 
 // The check every widget set's flight test leans on tells sound results from faulty ones.

@@ -1,5 +1,6 @@
-// The in-memory widget set held to the window suite of the real ones, typed into through
-// its key path (OnKeyPress first), pasted into as one undoable step.
+// The in-memory widget set held to the window suites of the real ones, typed into through
+// its key path (OnKeyPress first), pasted into as one undoable step, its lists chosen from
+// as the user's choice raises them.
 
 #include <memory>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "platform/Utf8.h"
 #include "tests/support/FormRows.h"
 #include "tests/support/MemControls.h"
+#include "window/FlightWindowSuite.h"
 #include "window/MainWindowSuite.h"
 
 namespace {
@@ -26,6 +28,8 @@ class TMemWindowDriver final : public TWindowDriver {
         return TypeKey(Control, 26);  // Ctrl+Z
       case TKey::Enter:
         return TypeKey(Control, 13);
+      case TKey::SelectAll:
+        return dynamic_cast<TCustomTextBox&>(Control).SelectAll();
       default:
         throw std::invalid_argument("the in-memory set has no keyboard focus for this key");
     }
@@ -33,6 +37,13 @@ class TMemWindowDriver final : public TWindowDriver {
   void Paste(TControl& Box, const std::string& Text) override {
     if (auto* Edit = dynamic_cast<TMemEdit*>(&Box)) return Edit->Paste(Cp1251FromUtf8(Text));
     dynamic_cast<TMemComboBox&>(Box).Paste(Cp1251FromUtf8(Text));
+  }
+  void PasteUnits(TControl& Box, const std::u16string& Units) override {
+    if (auto* Edit = dynamic_cast<TMemEdit*>(&Box)) return Edit->PasteUnits(Units);
+    dynamic_cast<TMemComboBox&>(Box).PasteUnits(Units);
+  }
+  void Choose(TControl& List, int Index) override {
+    dynamic_cast<TMemDropDownList&>(List).Choose(Index);
   }
   void Click(TControl& Control) override { dynamic_cast<TButton&>(Control).Click(); }
   TMessageSeen AnswerMessage(const std::function<void()>& Opening) override {
@@ -52,14 +63,28 @@ class TMemWindowDriver final : public TWindowDriver {
     if (const auto* Window = dynamic_cast<const TMemFormWindow*>(&Control)) {
       return Utf8FromCp1251(Window->Template.Caption);
     }
+    if (const auto* List = dynamic_cast<const TDropDownList*>(&Control)) {
+      return List->ItemIndex() < 0 ? "" : Utf8FromCp1251(List->Items().at(List->ItemIndex()));
+    }
     return Utf8FromCp1251(TemplateOf(&Control).Caption);
+  }
+  std::string Hint(const TForm& /*Form*/, const TControl& Control) override {
+    return Utf8FromCp1251(TemplateOf(&Control).Hint);
   }
   bool Enabled(const TControl& Control) override { return Control.Enabled(); }
   // In memory a window alone shows or hides; its controls go with it.
   bool Visible(const TControl& Control) override {
     return dynamic_cast<const TMemFormWindow&>(Control).Visible;
   }
-  bool ReadOnly(const TControl& Box) override { return TemplateOf(&Box).ReadOnly; }
+  // A list takes no typing.
+  bool ReadOnly(const TControl& Box) override {
+    return dynamic_cast<const TDropDownList*>(&Box) || TemplateOf(&Box).ReadOnly;
+  }
+  int Chosen(const TControl& List) override {
+    return dynamic_cast<const TDropDownList&>(List).ItemIndex();
+  }
+  std::string ClipboardText() override { return Utf8FromCp1251(FWidgets.Clipboard); }
+  std::string ClipboardLineBreak() override { return "\n"; }
   std::pair<int, int> Selection(const TControl& Box) override {
     const auto& Held = dynamic_cast<const TCustomTextBox&>(Box);
     return {Held.SelStart(), Held.SelStart() + Held.SelLength()};
@@ -84,4 +109,6 @@ std::unique_ptr<TWindowDriver> NewMemDriver() {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(InMemory, MainWindow,
+                         testing::Values(TWindowSubject{"in memory", NewMemDriver}));
+INSTANTIATE_TEST_SUITE_P(InMemory, FlightWindow,
                          testing::Values(TWindowSubject{"in memory", NewMemDriver}));

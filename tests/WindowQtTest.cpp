@@ -1,12 +1,15 @@
-// The Qt widget set held to the window suites: the real window on real line edits and
-// push buttons, typed into with key events, pasted into from the real clipboard, clicked
-// with the mouse.
+// The Qt widget set held to the window suites: the real windows on real line edits, push
+// buttons and combo boxes, typed into with key events, pasted into from the real
+// clipboard, clicked with the mouse.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "QtTestSupport.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
+#include "window/FlightWindowSuite.h"
 #include "window/MainWindowSuite.h"
 
 namespace {
@@ -25,14 +29,13 @@ std::string Utf8(const QString& Text) {
 
 class TQtWindowDriver final : public TScreenDriver {
  public:
-  explicit TQtWindowDriver(TWidgetSet& Widgets) : FWidgets(Widgets) {}
+  explicit TQtWindowDriver(TQtApplication& Application) : FApplication(Application) {}
   ~TQtWindowDriver() override { QGuiApplication::clipboard()->clear(); }
-  TWidgetSet& Widgets() override { return FWidgets; }
+  TWidgetSet& Widgets() override { return FApplication.WidgetSet(); }
 
+  // The window activates itself on showing; this waits for that, and asks nothing of it.
   void Shown(TForm& Form) override {
-    QWidget* Window = QtWidget(Form.Window());
-    Window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(QtWidget(Form.Window())));
   }
 
   void Type(TControl& Box, const std::string& Keys) override {
@@ -48,6 +51,20 @@ class TQtWindowDriver final : public TScreenDriver {
     QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
     Focus(Box);
     QTest::keyClick(LineOf(Box), Qt::Key_V, Qt::ControlModifier);
+  }
+  void PasteUnits(TControl& Box, const std::u16string& Units) override {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf16(Units.data(), qsizetype(Units.size())));
+    Focus(Box);
+    QTest::keyClick(LineOf(Box), Qt::Key_V, Qt::ControlModifier);
+  }
+  void Choose(TControl& List, int Index) override {
+    QComboBox* Box = ComboOf(List);
+    Box->setFocus();
+    for (int Presses = 0; Box->currentIndex() != Index; ++Presses) {
+      if (Presses > Box->count()) throw std::out_of_range("the list has no such item");
+      QTest::keyClick(Box, Box->currentIndex() < Index ? Qt::Key_Down : Qt::Key_Up);
+    }
   }
   void Click(TControl& Control) override { QTest::mouseClick(QtWidget(Control), Qt::LeftButton); }
 
@@ -75,11 +92,21 @@ class TQtWindowDriver final : public TScreenDriver {
     if (const auto* Button = qobject_cast<const QAbstractButton*>(Widget)) {
       return Utf8(Button->text());
     }
+    if (const auto* Box = qobject_cast<const QComboBox*>(Widget)) return Utf8(Box->currentText());
     throw std::invalid_argument("no text to read on " + Utf8(Widget->objectName()));
+  }
+  std::string Hint(const TForm& /*Form*/, const TControl& Control) override {
+    return Utf8(QtWidget(Control)->toolTip());
   }
   bool Enabled(const TControl& Control) override { return QtWidget(Control)->isEnabled(); }
   bool Visible(const TControl& Control) override { return QtWidget(Control)->isVisible(); }
-  bool ReadOnly(const TControl& Box) override { return LineOf(Box)->isReadOnly(); }
+  bool ReadOnly(const TControl& Box) override {
+    if (const QLineEdit* Line = LineOf(Box)) return Line->isReadOnly();
+    return !ComboOf(Box)->isEditable();
+  }
+  int Chosen(const TControl& List) override { return ComboOf(List)->currentIndex(); }
+  std::string ClipboardText() override { return Utf8(QGuiApplication::clipboard()->text()); }
+  std::string ClipboardLineBreak() override { return "\n"; }
   std::pair<int, int> Selection(const TControl& Box) override {
     const QLineEdit* Line = LineOf(Box);
     if (!Line->hasSelectedText()) return {Line->cursorPosition(), Line->cursorPosition()};
@@ -97,7 +124,55 @@ class TQtWindowDriver final : public TScreenDriver {
     PressOn(Focused, Key);
   }
 
+  bool Active(const TForm& Form) override {
+    return QApplication::activeWindow() == QtWidget(Form.Window());
+  }
+  void Activate(const TForm& Form) override {
+    QWidget* Window = QtWidget(Form.Window());
+    Window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window));
+  }
+  void CloseWindow(const TForm& Form) override { QtWidget(Form.Window())->close(); }
+  void MoveTo(const TForm& Form, int Left, int Top) override {
+    QtWidget(Form.Window())->move(Left, Top);
+  }
+  TScreenRect Frame(const TForm& Form) override {
+    return Screen(QtWidget(Form.Window())->frameGeometry());
+  }
+  TScreenRect WorkArea(const TForm& Form) override {
+    return Screen(QtWidget(Form.Window())->screen()->availableGeometry());
+  }
+  TScreenRect Bounds(const TControl& Control) override {
+    return Screen(QtWidget(Control)->geometry());
+  }
+  int PixelsPerInch(const TForm& Form) override {
+    return qRound(QtWidget(Form.Window())->screen()->logicalDotsPerInch());
+  }
+
+  // A loop that failed to end fails the test instead of hanging it.
+  int Run(TForm& Main, const std::function<void()>& Ending) override {
+    QTimer::singleShot(0, qApp, Ending);
+    QTimer Stop;
+    Stop.setSingleShot(true);
+    QObject::connect(&Stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    Stop.start(60000);
+    return FApplication.Run(Main);
+  }
+  std::function<bool()> WindowExists(const TForm& Form) override {
+    const QPointer<QWidget> Window = QtWidget(Form.Window());
+    return [Window] { return !Window.isNull(); };
+  }
+
  private:
+  static TScreenRect Screen(const QRect& Place) {
+    return {Place.left(), Place.top(), Place.width(), Place.height()};
+  }
+  static QComboBox* ComboOf(const TControl& List) {
+    auto* Box = qobject_cast<QComboBox*>(QtWidget(List));
+    if (!Box) throw std::invalid_argument("not a combo box");
+    return Box;
+  }
+
   static void PressOn(QWidget* Focused, TKey Key) {
     switch (Key) {
       case TKey::Backspace:
@@ -125,13 +200,13 @@ class TQtWindowDriver final : public TScreenDriver {
     return QtWidget(Control);
   }
 
-  TWidgetSet& FWidgets;
+  TQtApplication& FApplication;
 };
 
 TQtApplication* Application = nullptr;
 
 std::unique_ptr<TScreenDriver> NewQtDriver() {
-  return std::make_unique<TQtWindowDriver>(Application->WidgetSet());
+  return std::make_unique<TQtWindowDriver>(*Application);
 }
 std::unique_ptr<TWindowDriver> NewQtWindowDriver() {
   return NewQtDriver();
@@ -140,6 +215,10 @@ std::unique_ptr<TWindowDriver> NewQtWindowDriver() {
 
 INSTANTIATE_TEST_SUITE_P(Qt, MainWindow, testing::Values(TWindowSubject{"Qt", NewQtWindowDriver}));
 INSTANTIATE_TEST_SUITE_P(Qt, MainWindowOnScreen,
+                         testing::Values(TScreenSubject{"Qt", NewQtDriver}));
+INSTANTIATE_TEST_SUITE_P(Qt, FlightWindow,
+                         testing::Values(TWindowSubject{"Qt", NewQtWindowDriver}));
+INSTANTIATE_TEST_SUITE_P(Qt, FlightWindowOnScreen,
                          testing::Values(TScreenSubject{"Qt", NewQtDriver}));
 
 int main(int argc, char** argv) {

@@ -85,9 +85,14 @@ void TMemTextBox<TBase>::TypeText(const std::string& Keys) {
 
 template <class TBase>
 void TMemTextBox<TBase>::Paste(const std::string& Value) {
-  AtBorder("a paste", [this, &Value] {
+  PasteUnits(Utf16Text(Value));
+}
+
+template <class TBase>
+void TMemTextBox<TBase>::PasteUnits(const std::u16string& Units) {
+  AtBorder("a paste", [this, &Units] {
     FCore.CommitPending();
-    FCore.Arrive(this->SelStart(), this->SelLength(), Utf16Text(Value));
+    FCore.Arrive(this->SelStart(), this->SelLength(), Units);
   });
 }
 

@@ -48,6 +48,8 @@ class TMemTextBox : public TCoreTextBox<TBase> {
   void TypeText(const std::string& Keys);
   // The user pastes (or drops) Value over the selection, as one undoable step.
   void Paste(const std::string& Value);
+  // The same with UTF-16 units, as another program may leave them on the clipboard.
+  void PasteUnits(const std::u16string& Units);
   // The user's undo and redo.
   void Undo();
   void Redo();

@@ -12,9 +12,9 @@
 #include "contract/ControlContract.h"
 #include "platform/Cp1251.h"
 #include "platform/Utf8.h"
-#include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Controls.h"
 #include "win32/Win32Driver.h"
+#include "win32/Win32TestMain.h"
 
 namespace {
 
@@ -63,20 +63,10 @@ class TWin32ContractDriver final : public TContractDriver {
   TWidgetSet& FWidgets;
 };
 
-std::unique_ptr<TWin32Application> Application;
-
 std::unique_ptr<TContractDriver> NewWin32Driver() {
-  return std::make_unique<TWin32ContractDriver>(Application->WidgetSet());
+  return std::make_unique<TWin32ContractDriver>(TestApplication().WidgetSet());
 }
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Win32, ControlContract,
                          testing::Values(TContractSubject{"Win32", NewWin32Driver}));
-
-int main(int argc, char** argv) {
-  Application = std::make_unique<TWin32Application>();
-  testing::InitGoogleTest(&argc, argv);
-  const int Result = RUN_ALL_TESTS();
-  Application.reset();
-  return Result;
-}

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -238,8 +239,17 @@ bool IsVisible(const TObject& Control) {
   return IsWindowVisible(Handle(Control));
 }
 
+// A drop-down list is a combo box without an edit part.
 bool IsReadOnly(const TObject& Control) {
-  return (GetWindowLongW(EditWindow(Control), GWL_STYLE) & ES_READONLY) != 0;
+  HWND Window = EditWindow(Control);
+  COMBOBOXINFO Info = {};
+  Info.cbSize = sizeof Info;
+  if (GetComboBoxInfo(Window, &Info)) return true;
+  return (GetWindowLongW(Window, GWL_STYLE) & ES_READONLY) != 0;
+}
+
+int ChosenItem(const TObject& List) {
+  return static_cast<int>(SendMessageW(Handle(List), CB_GETCURSEL, 0, 0));
 }
 
 void Activate(const TForm& Form) {
@@ -322,6 +332,10 @@ TRectangle ScreenBounds(const TObject& Control) {
   RECT Frame;
   GetWindowRect(Handle(Control), &Frame);
   return {Frame.left, Frame.top, Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+int WindowDpi(const TForm& Form) {
+  return static_cast<int>(GetDpiForWindow(Handle(Form.Window())));
 }
 
 TRectangle WorkArea(const TForm& Form) {
@@ -417,14 +431,20 @@ void PostClose(const TForm& Form) {
   PostMessageW(Handle(Form.Window()), WM_CLOSE, 0, 0);
 }
 
-void CloseWhenIdle(const TForm& Form) {
+void WhenIdle(std::function<void()> Action) {
   // The loop hands out timer messages only when nothing is posted and no WM_QUIT waits.
-  static HWND Closed;
-  Closed = Handle(Form.Window());
+  static std::function<void()> Pending;
+  Pending = std::move(Action);
   SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR Timer, DWORD) {
     KillTimer(nullptr, Timer);
-    PostMessageW(Closed, WM_CLOSE, 0, 0);
+    const std::function<void()> Due = std::move(Pending);
+    Due();
   });
+}
+
+void CloseWhenIdle(const TForm& Form) {
+  HWND Closed = Handle(Form.Window());
+  WhenIdle([Closed] { PostMessageW(Closed, WM_CLOSE, 0, 0); });
 }
 
 void DestroyWindowOf(const TObject& Control) {

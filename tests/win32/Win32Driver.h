@@ -61,8 +61,11 @@ std::pair<int, int> Selection(const TObject& Control);
 bool CanUndo(const TObject& Control);
 bool IsEnabled(const TObject& Control);
 bool IsVisible(const TObject& Control);
-// Whether the user can edit Control's text: an EDIT without ES_READONLY.
+// Whether the user cannot edit Control's text: an EDIT with ES_READONLY, or a combo box
+// that is a drop-down list.
 bool IsReadOnly(const TObject& Control);
+// The item a combo box shows chosen, from 0; -1 for none.
+int ChosenItem(const TObject& List);
 
 // Makes Form's window the active one, as a click on its caption does.
 void Activate(const TForm& Form);
@@ -98,6 +101,8 @@ struct TRectangle {
 TRectangle Bounds(const TObject& Control);
 // Control's window's place on the screen, its frame included.
 TRectangle ScreenBounds(const TObject& Control);
+// The density Form's window is laid out at, in pixels per inch.
+int WindowDpi(const TForm& Form);
 // The work area of the monitor Form's window is on.
 TRectangle WorkArea(const TForm& Form);
 // Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.
@@ -110,8 +115,10 @@ bool CaptionFits(const TObject& Control);
 long long SendEndSession(const TForm& Form, bool Ending);
 // Posts WM_CLOSE to Form's window, as its close button does, for a message loop to come.
 void PostClose(const TForm& Form);
-// Closes Form's window from a timer: once the message loop has handled every posted
-// message and had no word to end.
+// Runs Action from a timer: once the message loop has handled every posted message and
+// had no word to end.
+void WhenIdle(std::function<void()> Action);
+// Closes Form's window when idle, as its close button does.
 void CloseWhenIdle(const TForm& Form);
 // Destroys Control's window behind the control's back, as Windows may.
 void DestroyWindowOf(const TObject& Control);

@@ -1,5 +1,5 @@
-// The Win32 widget set held to the window suites: the real window on the EDIT and BUTTON
-// controls under the program's own message loop, typed into with the messages the
+// The Win32 widget set held to the window suites: the real windows on the EDIT, BUTTON and
+// COMBOBOX controls under the program's own message loop, typed into with the messages the
 // keyboard brings (SendInput, WM_CHAR), pasted into from the real clipboard, clicked with
 // the mouse's messages.
 
@@ -7,9 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Controls.h"
 #include "win32/Win32Driver.h"
+#include "win32/Win32TestMain.h"
+#include "window/FlightWindowSuite.h"
 #include "window/MainWindowSuite.h"
 
 namespace {
@@ -33,6 +34,19 @@ class TWin32WindowDriver final : public TScreenDriver {
     Focus(Box);
     ::Press(::TKey::CtrlV);
   }
+  void PasteUnits(TControl& Box, const std::u16string& Units) override {
+    SetClipboard(Units);
+    Focus(Box);
+    ::Press(::TKey::CtrlV);
+  }
+  void Choose(TControl& List, int Index) override {
+    Focus(List);
+    const int Count = static_cast<int>(dynamic_cast<const TDropDownList&>(List).Items().size());
+    for (int Presses = 0; ChosenItem(List) != Index; ++Presses) {
+      if (Presses > Count) throw std::out_of_range("the list has no such item");
+      ::Press(ChosenItem(List) < Index ? ::TKey::Down : ::TKey::Up);
+    }
+  }
   void Click(TControl& Control) override { ::Click(Control); }
   TMessageSeen AnswerMessage(const std::function<void()>& Opening) override {
     const TMessageBoxSeen Seen = AnswerMessageBox(Opening);
@@ -40,15 +54,42 @@ class TWin32WindowDriver final : public TScreenDriver {
   }
 
   std::string Text(const TControl& Control) override { return WindowText(Control); }
+  std::string Hint(const TForm& Form, const TControl& Control) override {
+    return TooltipText(Form, Control);
+  }
   bool Enabled(const TControl& Control) override { return IsEnabled(Control); }
   bool Visible(const TControl& Control) override { return IsVisible(Control); }
   bool ReadOnly(const TControl& Box) override { return IsReadOnly(Box); }
+  int Chosen(const TControl& List) override { return ChosenItem(List); }
+  std::string ClipboardText() override { return ClipboardUtf8(); }
+  std::string ClipboardLineBreak() override { return "\r\n"; }
   std::pair<int, int> Selection(const TControl& Box) override { return ::Selection(Box); }
   bool CanUndo(const TControl& Box) override { return ::CanUndo(Box); }
 
   void Focus(TControl& Control) override { ::Focus(Control); }
   bool HasFocus(const TControl& Control) override { return ::HasFocus(Control); }
   void Press(TKey Key) override { ::Press(KeyOf(Key)); }
+
+  bool Active(const TForm& Form) override { return IsActive(Form); }
+  void Activate(const TForm& Form) override { ::Activate(Form); }
+  void CloseWindow(const TForm& Form) override {
+    PostClose(Form);
+    ProcessMessages();
+  }
+  void MoveTo(const TForm& Form, int Left, int Top) override { ::MoveTo(Form, Left, Top); }
+  TScreenRect Frame(const TForm& Form) override { return Screen(ScreenBounds(Form.Window())); }
+  TScreenRect WorkArea(const TForm& Form) override { return Screen(::WorkArea(Form)); }
+  TScreenRect Bounds(const TControl& Control) override { return Screen(::Bounds(Control)); }
+  int PixelsPerInch(const TForm& Form) override { return WindowDpi(Form); }
+
+  int Run(TForm& Main, const std::function<void()>& Ending) override {
+    WhenIdle(Ending);
+    return TestApplication().Run(Main);
+  }
+  std::function<bool()> WindowExists(const TForm& Form) override {
+    HWND__* Window = Win32Handle(Form.Window());
+    return [Window] { return ::WindowExists(Window); };
+  }
 
  private:
   static ::TKey KeyOf(TKey Key) {
@@ -73,13 +114,15 @@ class TWin32WindowDriver final : public TScreenDriver {
     throw std::invalid_argument("unknown key");
   }
 
+  static TScreenRect Screen(const TRectangle& Place) {
+    return {Place.Left, Place.Top, Place.Width, Place.Height};
+  }
+
   TWidgetSet& FWidgets;
 };
 
-std::unique_ptr<TWin32Application> Application;
-
 std::unique_ptr<TScreenDriver> NewWin32Driver() {
-  return std::make_unique<TWin32WindowDriver>(Application->WidgetSet());
+  return std::make_unique<TWin32WindowDriver>(TestApplication().WidgetSet());
 }
 std::unique_ptr<TWindowDriver> NewWin32WindowDriver() {
   return NewWin32Driver();
@@ -90,11 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Win32, MainWindow,
                          testing::Values(TWindowSubject{"Win32", NewWin32WindowDriver}));
 INSTANTIATE_TEST_SUITE_P(Win32, MainWindowOnScreen,
                          testing::Values(TScreenSubject{"Win32", NewWin32Driver}));
-
-int main(int argc, char** argv) {
-  Application = std::make_unique<TWin32Application>();
-  testing::InitGoogleTest(&argc, argv);
-  const int Result = RUN_ALL_TESTS();
-  Application.reset();
-  return Result;
-}
+INSTANTIATE_TEST_SUITE_P(Win32, FlightWindow,
+                         testing::Values(TWindowSubject{"Win32", NewWin32WindowDriver}));
+INSTANTIATE_TEST_SUITE_P(Win32, FlightWindowOnScreen,
+                         testing::Values(TScreenSubject{"Win32", NewWin32Driver}));

@@ -60,6 +60,13 @@ TControl& TNamingWidgetSet::Named(const TFormWindow& Window, const std::string& 
   throw std::out_of_range("no control named " + Name + " on the window");
 }
 
+std::string TNamingWidgetSet::Name(const TControl& Control) const {
+  for (const TNamed& Each : FNamed) {
+    if (Each.Control == &Control) return Each.Name;
+  }
+  throw std::out_of_range("a control not made here");
+}
+
 std::vector<std::string> TNamingWidgetSet::Names(const TFormWindow& Window) const {
   std::vector<std::string> Found;
   for (const TNamed& Each : FNamed) {

@@ -31,6 +31,8 @@ class TNamingWidgetSet final : public TWidgetSet {
   // The control named Name on Window, made since this set was; throws std::out_of_range
   // for none.
   TControl& Named(const TFormWindow& Window, const std::string& Name) const;
+  // The name of Control, made since this set was; throws std::out_of_range for another.
+  std::string Name(const TControl& Control) const;
   // The names of the controls on Window, in the order they were made.
   std::vector<std::string> Names(const TFormWindow& Window) const;
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/Controls.h"
+#include "platform/Placement.h"
 
 // An information dialog as the user saw it before closing it with its button.
 struct TMessageSeen {
@@ -26,8 +27,9 @@ struct TMessageSeen {
 
 class TWindowDriver {
  public:
-  // The keys the suites press. Backspace, Undo (Ctrl+Z) and Enter reach a text box on
-  // every widget set; the others only a window on a screen, with a keyboard focus.
+  // The keys the suites press. Backspace, Undo (Ctrl+Z), Enter and SelectAll (Ctrl+A)
+  // reach a text box on every widget set; the others only a window on a screen, with a
+  // keyboard focus.
   enum class TKey { Backspace, Undo, Enter, Tab, ShiftTab, Space, Delete, SelectAll };
 
   TWindowDriver() = default;
@@ -46,18 +48,33 @@ class TWindowDriver {
   virtual void Press(TControl& Control, TKey Key) = 0;
   // The user puts Text on the clipboard and pastes it into Box at its caret.
   virtual void Paste(TControl& Box, const std::string& Text) = 0;
+  // The same with UTF-16 units on the clipboard as another program may leave them, lone
+  // surrogates and all.
+  virtual void PasteUnits(TControl& Box, const std::u16string& Units) = 0;
+  // The user chooses item Index (from 0) of the drop-down list List, one item after the
+  // other as the keyboard's arrows bring them.
+  virtual void Choose(TControl& List, int Index) = 0;
   // A left click on Control, as the mouse brings it.
   virtual void Click(TControl& Control) = 0;
   // Runs Opening, which opens an information dialog, reads the dialog and closes it with
   // its button.
   virtual TMessageSeen AnswerMessage(const std::function<void()>& Opening) = 0;
 
-  // The text Control shows: a text box's text, a form window's title.
+  // The text Control shows: a text box's text, a form window's title, a drop-down list's
+  // chosen item.
   virtual std::string Text(const TControl& Control) = 0;
+  // The tooltip Form's window shows for Control; empty for none.
+  virtual std::string Hint(const TForm& Form, const TControl& Control) = 0;
   virtual bool Enabled(const TControl& Control) = 0;
   virtual bool Visible(const TControl& Control) = 0;
-  // Whether the user cannot change Box's text.
+  // Whether the user cannot change Box's text; a drop-down list's, by typing.
   virtual bool ReadOnly(const TControl& Box) = 0;
+  // The item List shows chosen, from 0; -1 for none.
+  virtual int Chosen(const TControl& List) = 0;
+  // The text on the system's clipboard, with the line breaks it keeps there.
+  virtual std::string ClipboardText() = 0;
+  // The line break of plain text on the system's clipboard.
+  virtual std::string ClipboardLineBreak() = 0;
   // The selection of Box: its start and its end; both the caret where none is selected.
   virtual std::pair<int, int> Selection(const TControl& Box) = 0;
   // Whether the user's undo would revert anything in Box.
@@ -75,6 +92,29 @@ class TScreenDriver : public TWindowDriver {
   virtual bool HasFocus(const TControl& Control) = 0;
   // Presses Key on the control that holds the focus.
   virtual void Press(TKey Key) = 0;
+
+  // Whether Form's window is the active one.
+  virtual bool Active(const TForm& Form) = 0;
+  // Makes Form's window the active one, as a click on its caption does.
+  virtual void Activate(const TForm& Form) = 0;
+  // Closes Form's window with its close button.
+  virtual void CloseWindow(const TForm& Form) = 0;
+  // Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.
+  virtual void MoveTo(const TForm& Form, int Left, int Top) = 0;
+  // Form's window's place on the screen, its frame included.
+  virtual TScreenRect Frame(const TForm& Form) = 0;
+  // The area of the screen Form's window is on that windows may take.
+  virtual TScreenRect WorkArea(const TForm& Form) = 0;
+  // Control's place on its parent and its size, in pixels.
+  virtual TScreenRect Bounds(const TControl& Control) = 0;
+  // The density Form's window is laid out at, in pixels per inch.
+  virtual int PixelsPerInch(const TForm& Form) = 0;
+
+  // Runs the program's message loop with Main as its main form, as the program entry
+  // does, until the loop ends; gives its exit code. Ending runs once the loop is running.
+  virtual int Run(TForm& Main, const std::function<void()>& Ending) = 0;
+  // A probe of whether Form's window exists, which may still be asked once Form is gone.
+  virtual std::function<bool()> WindowExists(const TForm& Form) = 0;
 };
 
 // The widget set a test program holds to a window suite.

@@ -1,0 +1,295 @@
+#include "FlightWindowSuite.h"
+
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "platform/Utf8.h"
+#include "tests/support/FieldRules.h"
+#include "tests/support/TestHooks.h"
+
+template <class TDriver>
+void TFlightWindowFixture<TDriver>::SetUp() {
+  TMainWindowFixture<TDriver>::SetUp();
+  this->Click("Button5");
+  ASSERT_TRUE(this->Form->FlightForm);
+  Flight = this->Form->FlightForm.get();
+  this->Driver->Shown(*Flight);
+}
+
+template <class TDriver>
+void TFlightWindowFixture<TDriver>::TearDown() {
+  Flight = nullptr;
+  TMainWindowFixture<TDriver>::TearDown();
+}
+
+template <class TDriver>
+std::string TFlightWindowFixture<TDriver>::Name(TFlightField Field) const {
+  return this->Widgets->Name(Control(Field));
+}
+
+template <class TDriver>
+std::vector<std::string> TFlightWindowFixture<TDriver>::Texts(
+    const std::vector<TFlightField>& Fields) {
+  std::vector<std::string> Shown;
+  for (const TFlightField Field : Fields) Shown.push_back(Text(Field));
+  return Shown;
+}
+
+template <class TDriver>
+void TFlightWindowFixture<TDriver>::Type(TFlightField Field, const std::string& Keys) {
+  std::string Run;
+  const auto TypeRun = [&] {
+    if (!Run.empty()) this->Driver->Type(Control(Field), Run);
+    Run.clear();
+  };
+  for (const char Key : Keys) {
+    if (Key != '\b') {
+      Run += Key;
+      continue;
+    }
+    TypeRun();
+    this->Driver->Press(Control(Field), TKey::Backspace);
+  }
+  TypeRun();
+}
+
+template <class TDriver>
+void TFlightWindowFixture<TDriver>::Enter(TFlightField Field, const std::string& Text) {
+  this->Driver->Press(Control(Field), TKey::SelectAll);
+  if (Text.empty()) {
+    this->Driver->Press(Control(Field), TKey::Backspace);
+  } else {
+    this->Driver->Paste(Control(Field), Text);
+  }
+}
+
+template <class TDriver>
+void TFlightWindowFixture<TDriver>::ExpectSoundResults() {
+  for (const TFlightField Field : FlightResults) {
+    EXPECT_TRUE(IsSoundResult(Text(Field))) << Name(Field) << ": " << Text(Field);
+  }
+}
+
+template class TFlightWindowFixture<TWindowDriver>;
+template class TFlightWindowFixture<TScreenDriver>;
+
+namespace {
+using TKey = TWindowDriver::TKey;
+
+TEST_P(FlightWindow, OpensWithOneGAndEveryOtherFieldEmpty) {
+  EXPECT_EQ(Driver->Text(Flight->Window()), "Кварелон — полёт");
+  EXPECT_TRUE(Driver->Visible(Flight->Window()));
+  for (const TFlightField Input : FlightInputs) {
+    const bool OneG = Input == &TFlightForm::Edit8 || Input == &TFlightForm::Edit21;
+    EXPECT_EQ(Text(Input), OneG ? "1" : "") << Name(Input);
+    EXPECT_FALSE(Driver->ReadOnly(Control(Input))) << Name(Input);
+  }
+  for (const TFlightField Result : FlightResults) {
+    EXPECT_EQ(Text(Result), "") << Name(Result);
+    EXPECT_TRUE(Driver->ReadOnly(Control(Result))) << Name(Result);
+  }
+  for (const auto& [List, Unit] :
+       {std::pair{Flight->DropDownList1, "св. годах"}, {Flight->DropDownList2, "годах"}}) {
+    EXPECT_EQ(Driver->Chosen(*List), 0);
+    EXPECT_EQ(Driver->Text(*List), Unit);
+    EXPECT_TRUE(Driver->ReadOnly(*List)) << "a list takes no typing";
+  }
+}
+
+// The flight window does not block the main one: that still takes keys.
+TEST_P(FlightWindow, TheMainWindowStillTakesKeys) {
+  Type("Edit1", "0,5");
+  EXPECT_EQ(Text("Edit2"), "1,15470053837925");
+}
+
+TEST_P(FlightWindow, TheMainWindowsButtonSaysWhatItOpens) {
+  EXPECT_EQ(Text("Button5"), "Полёт…");
+  EXPECT_EQ(Driver->Hint(*Form, Control("Button5")),
+            "Время полёта, ускорение и скорость по коэффициенту");
+}
+
+// Rows per group; the figures are the reference table's, written to 15 digits.
+TEST_P(FlightWindow, EachGroupShowsItsResults) {
+  for (const TFlightGroup& Group : FlightGroups) {
+    for (const TFlightRow& Row : Group.Rows) {
+      SCOPED_TRACE(Name(Group.Inputs[0]) + " '" + Row.Inputs[0] + "'");
+      for (std::size_t I = 0; I < Group.Inputs.size(); ++I) Enter(Group.Inputs[I], Row.Inputs[I]);
+      EXPECT_EQ(Texts(Group.Results), Row.Results);
+      ExpectSoundResults();
+    }
+  }
+}
+
+TEST_P(FlightWindow, ResultsFollowEachTypedKey) {
+  Enter(&TFlightForm::Edit4, "0,9");
+  for (const TFlightKeyRow& Row : FlightKeyRows) {
+    Type(&TFlightForm::Edit3, Row.Key);
+    EXPECT_EQ(Text(&TFlightForm::Edit5), Row.EarthTime) << "after '" << Row.Key << "'";
+  }
+  // What is typed over the selected acceleration replaces it.
+  Driver->Press(Control(&TFlightForm::Edit8), TKey::SelectAll);
+  Type(&TFlightForm::Edit8, "10");
+  EXPECT_EQ(Text(&TFlightForm::Edit8), "10");
+  Enter(&TFlightForm::Edit7, "1");
+  EXPECT_EQ(Text(&TFlightForm::Edit12), "6,16147637776798");
+}
+
+// Every input, emptied first, filters keys and cleans text exactly as a speed field does.
+TEST_P(FlightWindow, EveryInputFiltersAndCleans) {
+  for (const TFlightField Input : FlightInputs) {
+    for (const TFlightInputRow& Row : FlightInputRows) {
+      SCOPED_TRACE(Name(Input) + ": " + Row.Name);
+      Enter(Input, "");
+      const long Beeps = BeepCount();
+      if (Row.Entry == TFlightEntry::Typed) {
+        Type(Input, Row.Text);
+      } else {
+        Enter(Input, Row.Text);
+        EXPECT_FALSE(Driver->CanUndo(Control(Input)));
+      }
+      EXPECT_EQ(Text(Input), Row.Shown);
+      EXPECT_EQ(BeepCount() - Beeps, Row.Beeps);
+    }
+  }
+}
+
+TEST_P(FlightWindow, JunkPastedIntoAnyInputLeavesANumber) {
+  const std::u16string Junk = FlightJunk();
+  for (const TFlightField Input : FlightInputs) {
+    SCOPED_TRACE(Name(Input));
+    Type(Input, "2");
+    Driver->PasteUnits(Control(Input), Junk);
+    const std::string Cleaned = Cp1251FromUtf8(Text(Input));
+    EXPECT_EQ(NumberTextFault(Cleaned, TFieldLimits{}), "") << Cleaned;
+    ExpectSoundResults();
+  }
+}
+
+// The user's choice of units converts every distance and time, inputs and results.
+TEST_P(FlightWindow, ResultsFollowTheChosenUnits) {
+  Enter(&TFlightForm::Edit7, "1");
+  Enter(&TFlightForm::Edit20, "1");
+  for (const TFlightUnitRow& Row : FlightUnitRows) {
+    SCOPED_TRACE("units " + std::to_string(Row.Distance) + " " + std::to_string(Row.Time));
+    Driver->Choose(*Flight->DropDownList1, Row.Distance);
+    Driver->Choose(*Flight->DropDownList2, Row.Time);
+    EXPECT_EQ(Driver->Chosen(*Flight->DropDownList1), Row.Distance);
+    EXPECT_EQ(Driver->Chosen(*Flight->DropDownList2), Row.Time);
+    EXPECT_EQ(Texts({&TFlightForm::Edit9, &TFlightForm::Edit22}),
+              (std::vector<std::string>{Row.EarthTime, Row.Reached}));
+  }
+}
+
+// «Копировать» puts the whole window on the clipboard, each group with its fields and
+// units, then the constants, in the line breaks of the system's plain text.
+TEST_P(FlightWindow, CopyPutsTheWholeWindowOnTheClipboard) {
+  for (const auto& [Field, Text] : FlightTrip) Enter(Field, Text);
+  Driver->Click(*Flight->Button1);
+  std::string Expected;
+  for (const char Each : std::string(FlightCopyText)) {
+    Expected += Each == '\n' ? Driver->ClipboardLineBreak() : std::string(1, Each);
+  }
+  EXPECT_EQ(Driver->ClipboardText(), Expected);
+}
+
+// The in-memory set has no screen, and so no active window nor keyboard focus.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FlightWindowOnScreen);
+
+TEST_P(FlightWindowOnScreen, OpensActiveWithTheFocusInItsFirstControl) {
+  EXPECT_TRUE(Driver->Active(*Flight));
+  EXPECT_TRUE(Driver->HasFocus(*FlightTabOrder[0](*Flight)));
+}
+
+TEST_P(FlightWindowOnScreen, TabRunsThroughTheGroupsResultsIncluded) {
+  ASSERT_TRUE(Driver->HasFocus(*FlightTabOrder[0](*Flight)));
+  for (std::size_t I = 1; I < FlightTabOrder.size(); ++I) {
+    Driver->Press(TKey::Tab);
+    EXPECT_TRUE(Driver->HasFocus(*FlightTabOrder[I](*Flight))) << "Tab number " << I;
+  }
+  Driver->Press(TKey::ShiftTab);
+  EXPECT_TRUE(Driver->HasFocus(*Flight->Button1)) << "Shift+Tab";
+}
+
+// Whether a window from Start of Size lies within the screen's First to First + Room on an
+// axis where it fits, or starts at First where it is larger.
+bool Whole(int Start, int Size, int First, int Room) {
+  if (Size > Room) return Start == First;
+  return Start >= First && Start + Size <= First + Room;
+}
+
+// Beside the main window wherever that has moved, and whole on the screen: to its right
+// from the screen's left edge, to its left from its right edge, where there is room.
+TEST_P(FlightWindowOnScreen, OpensBesideTheMainWindow) {
+  const TScreenRect Work = Driver->WorkArea(*Form);
+  const TScreenRect Main = Driver->Frame(*Form);
+  for (const bool AtLeftEdge : {true, false}) {
+    SCOPED_TRACE(AtLeftEdge ? "main window at the left edge" : "at the right edge");
+    Driver->CloseWindow(*Flight);
+    Driver->MoveTo(*Form, AtLeftEdge ? Work.Left : Work.Left + Work.Width - Main.Width,
+                   Work.Top + 20);
+    Driver->Activate(*Form);
+    Click("Button5");
+    Driver->Shown(*Flight);
+    const TScreenRect Moved = Driver->Frame(*Form);
+    const TScreenRect Placed = Driver->Frame(*Flight);
+    EXPECT_TRUE(Whole(Placed.Left, Placed.Width, Work.Left, Work.Width)) << Placed.Left;
+    EXPECT_TRUE(Whole(Placed.Top, Placed.Height, Work.Top, Work.Height)) << Placed.Top;
+    if (Placed.Width <= Work.Width - Moved.Width) {
+      EXPECT_EQ(Placed.Top, Moved.Top);
+      EXPECT_EQ(Placed.Left, AtLeftEdge ? Moved.Left + Moved.Width : Moved.Left - Placed.Width);
+    }
+  }
+}
+
+// At its template's place, laid out at 120 pixels per inch, on the screen's density:
+// between Clear and About, overlapping neither, and next to them in tab order.
+TEST_P(FlightWindowOnScreen, ButtonSitsLastInTheBottomRow) {
+  const int Dpi = Driver->PixelsPerInch(*Form);
+  const auto Scaled = [Dpi](int Pixels) {
+    return static_cast<int>(std::lround(Pixels * Dpi / 120.0));
+  };
+  const TScreenRect Place = Driver->Bounds(Control("Button5"));
+  EXPECT_EQ((std::vector<int>{Place.Left, Place.Top, Place.Width, Place.Height}),
+            (std::vector<int>{Scaled(112), Scaled(312), Scaled(120), Scaled(24)}))
+      << Dpi << " pixels per inch";
+  const TScreenRect Clear = Driver->Bounds(Control("Button4"));
+  EXPECT_LT(Clear.Left + Clear.Width, Place.Left);
+  EXPECT_LT(Place.Left + Place.Width, Driver->Bounds(Control("Button3")).Left);
+  Driver->Activate(*Form);
+  Driver->Focus(Control("Button4"));
+  Driver->Press(TKey::Tab);
+  EXPECT_TRUE(Driver->HasFocus(Control("Button5")));
+  Driver->Press(TKey::Tab);
+  EXPECT_TRUE(Driver->HasFocus(Control("Edit1")));
+}
+
+TEST_P(FlightWindowOnScreen, ASecondClickBringsTheOpenWindowBack) {
+  Type(&TFlightForm::Edit1, "2");
+  Driver->Activate(*Form);
+  ASSERT_TRUE(Driver->Active(*Form));
+  Click("Button5");
+  Driver->Shown(*Flight);
+  EXPECT_TRUE(Driver->Active(*Flight));
+  EXPECT_EQ(Form->FlightForm.get(), Flight);
+  EXPECT_EQ(Text(&TFlightForm::Edit2), "0,866025403784439");
+  // Closed and opened again, it is the same window as the user left it.
+  Driver->CloseWindow(*Flight);
+  EXPECT_FALSE(Driver->Visible(Flight->Window()));
+  EXPECT_TRUE(Driver->Visible(Form->Window()));
+  Click("Button5");
+  Driver->Shown(*Flight);
+  EXPECT_TRUE(Driver->Visible(Flight->Window()));
+  EXPECT_TRUE(Driver->Active(*Flight));
+  EXPECT_EQ(Text(&TFlightForm::Edit1), "2");
+}
+
+TEST_P(FlightWindowOnScreen, ClosingTheMainWindowEndsTheProgramWithIt) {
+  const std::function<bool()> FlightWindowExists = Driver->WindowExists(*Flight);
+  EXPECT_EQ(Driver->Run(*Form, [this] { Driver->CloseWindow(*Form); }), 0);
+  Flight = nullptr;
+  VexaForm = nullptr;
+  Form.reset();
+  EXPECT_FALSE(FlightWindowExists());
+}
+}  // namespace
