@@ -27,7 +27,7 @@ std::string Utf8(const QString& Text) {
   return Text.toUtf8().toStdString();
 }
 
-class TQtWindowDriver final : public TScreenDriver {
+class TQtWindowDriver final : public TDesktopDriver {
  public:
   explicit TQtWindowDriver(TQtApplication& Application) : FApplication(Application) {}
   ~TQtWindowDriver() override { QGuiApplication::clipboard()->clear(); }
@@ -205,8 +205,11 @@ class TQtWindowDriver final : public TScreenDriver {
 
 TQtApplication* Application = nullptr;
 
-std::unique_ptr<TScreenDriver> NewQtDriver() {
+std::unique_ptr<TDesktopDriver> NewQtDriver() {
   return std::make_unique<TQtWindowDriver>(*Application);
+}
+std::unique_ptr<TScreenDriver> NewQtScreenDriver() {
+  return NewQtDriver();
 }
 std::unique_ptr<TWindowDriver> NewQtWindowDriver() {
   return NewQtDriver();
@@ -215,11 +218,13 @@ std::unique_ptr<TWindowDriver> NewQtWindowDriver() {
 
 INSTANTIATE_TEST_SUITE_P(Qt, MainWindow, testing::Values(TWindowSubject{"Qt", NewQtWindowDriver}));
 INSTANTIATE_TEST_SUITE_P(Qt, MainWindowOnScreen,
-                         testing::Values(TScreenSubject{"Qt", NewQtDriver}));
+                         testing::Values(TScreenSubject{"Qt", NewQtScreenDriver}));
 INSTANTIATE_TEST_SUITE_P(Qt, FlightWindow,
                          testing::Values(TWindowSubject{"Qt", NewQtWindowDriver}));
 INSTANTIATE_TEST_SUITE_P(Qt, FlightWindowOnScreen,
-                         testing::Values(TScreenSubject{"Qt", NewQtDriver}));
+                         testing::Values(TScreenSubject{"Qt", NewQtScreenDriver}));
+INSTANTIATE_TEST_SUITE_P(Qt, FlightWindowOnDesktop,
+                         testing::Values(TDesktopSubject{"Qt", NewQtDriver}));
 
 int main(int argc, char** argv) {
   TQtApplication App("WindowQtTest");

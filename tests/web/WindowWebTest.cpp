@@ -5,12 +5,31 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/web/WebControls.h"
 #include "web/WebDriver.h"
+#include "window/FlightWindowSuite.h"
 #include "window/MainWindowSuite.h"
 
 namespace {
+// The numbers of a JSON array of integers.
+std::vector<int> Numbers(const std::string& Json) {
+  std::vector<int> Found;
+  for (std::size_t At = Json.find_first_of("-0123456789"); At != std::string::npos;
+       At = Json.find_first_of("-0123456789", At)) {
+    std::size_t Length = 0;
+    Found.push_back(std::stoi(Json.substr(At), &Length));
+    At += Length;
+  }
+  return Found;
+}
+
+// The script expression for the frame of Form's window.
+std::string FrameOf(const TForm& Form) {
+  return ElementOf(Form.Window()) + ".kvFrame";
+}
+
 class TWebWindowDriver final : public TScreenDriver {
  public:
   TWidgetSet& Widgets() override { return FWidgets; }
@@ -27,6 +46,24 @@ class TWebWindowDriver final : public TScreenDriver {
     SetClipboard(Text);
     Focus(Box);
     PressCtrl('v', false, "paste");
+  }
+  // As a script string of \u escapes, which keeps lone surrogates as they are.
+  void PasteUnits(TControl& Box, const std::u16string& Units) override {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string Literal;
+    for (const char16_t Unit : Units) {
+      Literal += "\\u";
+      for (int Shift = 12; Shift >= 0; Shift -= 4) Literal += Hex[(Unit >> Shift) & 15];
+    }
+    Ask("navigator.clipboard.writeText('" + Literal + "')");
+    Focus(Box);
+    PressCtrl('v', false, "paste");
+  }
+  void Choose(TControl& List, int Index) override {
+    Focus(List);
+    for (int At = Chosen(List); At != Index; At += At < Index ? 1 : -1) {
+      PressKey(At < Index ? "ArrowDown" : "ArrowUp");
+    }
   }
   void Click(TControl& Control) override { ::Click(Control); }
 
@@ -53,7 +90,13 @@ class TWebWindowDriver final : public TScreenDriver {
     if (const auto* Box = dynamic_cast<const TCustomTextBox*>(&Control)) {
       return Utf8FromCp1251(ShownText(*Box));
     }
+    if (dynamic_cast<const TDropDownList*>(&Control)) {
+      return AskText("(" + ElementOf(Control) + ".selectedOptions[0] || {text: ''}).text");
+    }
     return AskText(ElementOf(Control) + ".textContent");
+  }
+  std::string Hint(const TForm& /*Form*/, const TControl& Control) override {
+    return AskText(ElementOf(Control) + ".title");
   }
   bool Enabled(const TControl& Control) override {
     return Ask("!" + ElementOf(Control) + ".matches(':disabled, [aria-disabled]')") == "true";
@@ -61,13 +104,20 @@ class TWebWindowDriver final : public TScreenDriver {
   bool Visible(const TControl& Control) override {
     return Ask(ElementOf(Control) + ".checkVisibility()") == "true";
   }
+  // A select takes no typing.
   bool ReadOnly(const TControl& Box) override {
-    return Ask(ElementOf(Box) + ".readOnly") == "true";
+    return Ask("(e => e.tagName === 'SELECT' || e.readOnly)(" + ElementOf(Box) + ")") == "true";
   }
   std::pair<int, int> Selection(const TControl& Box) override {
     return {std::stoi(Ask(ElementOf(Box) + ".selectionStart")),
             std::stoi(Ask(ElementOf(Box) + ".selectionEnd"))};
   }
+  int Chosen(const TControl& List) override {
+    return std::stoi(Ask(ElementOf(List) + ".selectedIndex"));
+  }
+  std::string ClipboardText() override { return AskText("navigator.clipboard.readText()"); }
+  // The browser keeps a text's line breaks on the clipboard as the page wrote them.
+  std::string ClipboardLineBreak() override { return "\n"; }
   bool CanUndo(const TControl& Box) override {
     const auto* TextBox = dynamic_cast<const TCustomTextBox*>(&Box);
     if (!TextBox) throw std::invalid_argument("no undo on " + IdOf(Box));
@@ -76,6 +126,22 @@ class TWebWindowDriver final : public TScreenDriver {
 
   void Focus(TControl& Control) override { ::Focus(Control); }
   bool HasFocus(const TControl& Control) override { return FocusedId() == IdOf(Control); }
+  // The active window holds the page's focus.
+  bool Active(const TForm& Form) override {
+    return Ask(FrameOf(Form) + ".contains(document.activeElement)") == "true";
+  }
+  void Activate(const TForm& Form) override { ClickElement(IdOf(Form.Window()) + "-title"); }
+  void CloseWindow(const TForm& Form) override { ClickElement(IdOf(Form.Window()) + "-close"); }
+  TScreenRect Bounds(const TControl& Control) override {
+    const std::string Element = ElementOf(Control);
+    const std::vector<int> Place =
+        Numbers(Ask("[" + Element + ".offsetLeft, " + Element + ".offsetTop, " + Element +
+                    ".offsetWidth, " + Element + ".offsetHeight]"));
+    return {Place.at(0), Place.at(1), Place.at(2), Place.at(3)};
+  }
+  // CSS pixels are 96 to the inch.
+  int PixelsPerInch(const TForm& /*Form*/) override { return 96; }
+
   void Press(TKey Key) override {
     switch (Key) {
       case TKey::Backspace:
@@ -112,4 +178,8 @@ std::unique_ptr<TWindowDriver> NewWebWindowDriver() {
 INSTANTIATE_TEST_SUITE_P(Web, MainWindow,
                          testing::Values(TWindowSubject{"web", NewWebWindowDriver}));
 INSTANTIATE_TEST_SUITE_P(Web, MainWindowOnScreen,
+                         testing::Values(TScreenSubject{"web", NewWebDriver}));
+INSTANTIATE_TEST_SUITE_P(Web, FlightWindow,
+                         testing::Values(TWindowSubject{"web", NewWebWindowDriver}));
+INSTANTIATE_TEST_SUITE_P(Web, FlightWindowOnScreen,
                          testing::Values(TScreenSubject{"web", NewWebDriver}));

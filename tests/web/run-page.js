@@ -11,8 +11,11 @@ const {pathToFileURL} = require('url');
 
 // Acts on the browser for one request; gives the answer the program gets back.
 async function act(client, request) {
+  // The middle of the element, scrolled into view first as the user would.
   const center = async (id) => JSON.parse(await chromium.evaluate(client, `(() => {
-    const box = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect();
+    const element = document.getElementById(${JSON.stringify(id)});
+    element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    const box = element.getBoundingClientRect();
     return JSON.stringify({x: box.left + box.width / 2, y: box.top + box.height / 2});
   })()`));
   switch (request.op) {

@@ -14,7 +14,7 @@
 #include "window/MainWindowSuite.h"
 
 namespace {
-class TWin32WindowDriver final : public TScreenDriver {
+class TWin32WindowDriver final : public TDesktopDriver {
  public:
   explicit TWin32WindowDriver(TWidgetSet& Widgets) : FWidgets(Widgets) {}
   ~TWin32WindowDriver() override { ProcessMessages(); }
@@ -121,8 +121,11 @@ class TWin32WindowDriver final : public TScreenDriver {
   TWidgetSet& FWidgets;
 };
 
-std::unique_ptr<TScreenDriver> NewWin32Driver() {
+std::unique_ptr<TDesktopDriver> NewWin32Driver() {
   return std::make_unique<TWin32WindowDriver>(TestApplication().WidgetSet());
+}
+std::unique_ptr<TScreenDriver> NewWin32ScreenDriver() {
+  return NewWin32Driver();
 }
 std::unique_ptr<TWindowDriver> NewWin32WindowDriver() {
   return NewWin32Driver();
@@ -132,8 +135,10 @@ std::unique_ptr<TWindowDriver> NewWin32WindowDriver() {
 INSTANTIATE_TEST_SUITE_P(Win32, MainWindow,
                          testing::Values(TWindowSubject{"Win32", NewWin32WindowDriver}));
 INSTANTIATE_TEST_SUITE_P(Win32, MainWindowOnScreen,
-                         testing::Values(TScreenSubject{"Win32", NewWin32Driver}));
+                         testing::Values(TScreenSubject{"Win32", NewWin32ScreenDriver}));
 INSTANTIATE_TEST_SUITE_P(Win32, FlightWindow,
                          testing::Values(TWindowSubject{"Win32", NewWin32WindowDriver}));
 INSTANTIATE_TEST_SUITE_P(Win32, FlightWindowOnScreen,
-                         testing::Values(TScreenSubject{"Win32", NewWin32Driver}));
+                         testing::Values(TScreenSubject{"Win32", NewWin32ScreenDriver}));
+INSTANTIATE_TEST_SUITE_P(Win32, FlightWindowOnDesktop,
+                         testing::Values(TDesktopSubject{"Win32", NewWin32Driver}));

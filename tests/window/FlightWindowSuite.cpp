@@ -73,6 +73,7 @@ void TFlightWindowFixture<TDriver>::ExpectSoundResults() {
 
 template class TFlightWindowFixture<TWindowDriver>;
 template class TFlightWindowFixture<TScreenDriver>;
+template class TFlightWindowFixture<TDesktopDriver>;
 
 namespace {
 using TKey = TWindowDriver::TKey;
@@ -193,8 +194,10 @@ TEST_P(FlightWindow, CopyPutsTheWholeWindowOnTheClipboard) {
   EXPECT_EQ(Driver->ClipboardText(), Expected);
 }
 
-// The in-memory set has no screen, and so no active window nor keyboard focus.
+// The in-memory set has no screen, and so no active window nor keyboard focus; the page's
+// windows are not the desktop's.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FlightWindowOnScreen);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FlightWindowOnDesktop);
 
 TEST_P(FlightWindowOnScreen, OpensActiveWithTheFocusInItsFirstControl) {
   EXPECT_TRUE(Driver->Active(*Flight));
@@ -220,7 +223,7 @@ bool Whole(int Start, int Size, int First, int Room) {
 
 // Beside the main window wherever that has moved, and whole on the screen: to its right
 // from the screen's left edge, to its left from its right edge, where there is room.
-TEST_P(FlightWindowOnScreen, OpensBesideTheMainWindow) {
+TEST_P(FlightWindowOnDesktop, OpensBesideTheMainWindow) {
   const TScreenRect Work = Driver->WorkArea(*Form);
   const TScreenRect Main = Driver->Frame(*Form);
   for (const bool AtLeftEdge : {true, false}) {
@@ -284,7 +287,7 @@ TEST_P(FlightWindowOnScreen, ASecondClickBringsTheOpenWindowBack) {
   EXPECT_EQ(Text(&TFlightForm::Edit1), "2");
 }
 
-TEST_P(FlightWindowOnScreen, ClosingTheMainWindowEndsTheProgramWithIt) {
+TEST_P(FlightWindowOnDesktop, ClosingTheMainWindowEndsTheProgramWithIt) {
   const std::function<bool()> FlightWindowExists = Driver->WindowExists(*Flight);
   EXPECT_EQ(Driver->Run(*Form, [this] { Driver->CloseWindow(*Form); }), 0);
   Flight = nullptr;

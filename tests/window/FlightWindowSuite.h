@@ -4,7 +4,8 @@
 // it by a click on «Полёт…», driven through the set's driver and held to the table of
 // cases in FlightCases.h. FlightWindow runs on every widget set; FlightWindowOnScreen adds
 // what windows on a screen have besides: the active window, the keyboard focus and its tab
-// order, the window's place beside the main one.
+// order; FlightWindowOnDesktop what the desktop's own windows have: the window's place
+// beside the main one wherever that was moved, and the program's end with the main window.
 
 #include <string>
 #include <vector>
@@ -42,3 +43,4 @@ class TFlightWindowFixture : public TMainWindowFixture<TDriver> {
 
 class FlightWindow : public TFlightWindowFixture<TWindowDriver> {};
 class FlightWindowOnScreen : public TFlightWindowFixture<TScreenDriver> {};
+class FlightWindowOnDesktop : public TFlightWindowFixture<TDesktopDriver> {};

@@ -39,6 +39,7 @@ bool TMainWindowFixture<TDriver>::ButtonsEnabled() {
 
 template class TMainWindowFixture<TWindowDriver>;
 template class TMainWindowFixture<TScreenDriver>;
+template class TMainWindowFixture<TDesktopDriver>;
 
 // The last made first: a control before the group box around it, which a toolkit may count
 // as holding the focus of its children.

@@ -99,16 +99,22 @@ class TScreenDriver : public TWindowDriver {
   virtual void Activate(const TForm& Form) = 0;
   // Closes Form's window with its close button.
   virtual void CloseWindow(const TForm& Form) = 0;
+  // Control's place on its parent and its size, in pixels.
+  virtual TScreenRect Bounds(const TControl& Control) = 0;
+  // The density Form's window is laid out at, in pixels per inch.
+  virtual int PixelsPerInch(const TForm& Form) = 0;
+};
+
+// A widget set whose windows are the desktop's own: the user places them anywhere on the
+// screen, and closing the main one ends the program.
+class TDesktopDriver : public TScreenDriver {
+ public:
   // Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.
   virtual void MoveTo(const TForm& Form, int Left, int Top) = 0;
   // Form's window's place on the screen, its frame included.
   virtual TScreenRect Frame(const TForm& Form) = 0;
   // The area of the screen Form's window is on that windows may take.
   virtual TScreenRect WorkArea(const TForm& Form) = 0;
-  // Control's place on its parent and its size, in pixels.
-  virtual TScreenRect Bounds(const TControl& Control) = 0;
-  // The density Form's window is laid out at, in pixels per inch.
-  virtual int PixelsPerInch(const TForm& Form) = 0;
 
   // Runs the program's message loop with Main as its main form, as the program entry
   // does, until the loop ends; gives its exit code. Ending runs once the loop is running.
@@ -125,6 +131,7 @@ struct TSubject {
 };
 using TWindowSubject = TSubject<TWindowDriver>;
 using TScreenSubject = TSubject<TScreenDriver>;
+using TDesktopSubject = TSubject<TDesktopDriver>;
 
 // Names the widget set in a failure message.
 template <class TDriver>

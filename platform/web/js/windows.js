@@ -37,6 +37,27 @@ mergeInto(LibraryManager.library, {
         if (to.tagName === 'INPUT') to.select();
       });
     },
+    // The control a window gives the focus to when it is shown or activated: the one that
+    // had it last, else its first control that takes the focus.
+    focusTarget: function(frame) {
+      var focus = frame.kvFocus;
+      if (focus && focus.isConnected && !focus.disabled) return focus;
+      var controls = frame.kvClient.querySelectorAll('input, select, button');
+      for (var i = 0; i < controls.length; i++) {
+        if (!controls[i].matches(':disabled')) return controls[i];
+      }
+      return null;
+    },
+    // A click on the title bar activates the window, as on the desktop: it is in front
+    // already (see toFront), and its control gets the focus back that the click on the bar
+    // took from it.
+    activate: function(frame, bar) {
+      bar.addEventListener('click', function(event) {
+        if (event.target.closest('button') || frame.contains(document.activeElement)) return;
+        var focus = KvWindows.focusTarget(frame);
+        if (focus) focus.focus();
+      });
+    },
     drag: function(frame, bar) {
       bar.addEventListener('pointerdown', function(event) {
         if (event.button !== 0 || event.target.closest('button')) return;
@@ -103,6 +124,7 @@ mergeInto(LibraryManager.library, {
       KvWindows.toFront(frame);
       if (event.target !== close) frame.kvFocus = event.target;
     });
+    KvWindows.activate(frame, bar);
     KvWindows.drag(frame, bar);
     KvWindows.cycleTab(frame);
     document.getElementById('kv-desktop').append(frame);
@@ -126,13 +148,7 @@ mergeInto(LibraryManager.library, {
     frame.hidden = false;
     KvWindows.fit();
     KvWindows.toFront(frame);
-    var focus = frame.kvFocus;
-    if (!focus || !focus.isConnected || focus.disabled) {
-      var controls = frame.kvClient.querySelectorAll('input, select, button');
-      for (var i = 0; i < controls.length && !focus; i++) {
-        if (!controls[i].matches(':disabled')) focus = controls[i];
-      }
-    }
+    var focus = KvWindows.focusTarget(frame);
     if (focus) focus.focus();
   },
 
