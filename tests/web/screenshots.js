@@ -35,6 +35,8 @@ async function main(page, folder) {
     await chromium.press(client, 'Escape');
     await chromium.evaluate(client, `${button('Полёт…')}.focus()`);
     await chromium.press(client, 'Enter');
+    // A factor of 2 typed into its field, the flight window's other fields empty.
+    await chromium.evaluate(client, `[...document.querySelectorAll('label')].find((l) => l.textContent === 'Коэффициент').control.focus()`);
     await chromium.type(client, '2');
     await shoot(client, path.join(folder, `web-${screen.name}-flight.png`));
     await close();
