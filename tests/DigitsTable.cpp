@@ -7,7 +7,9 @@
 // table when their number routines agree; the script tools/digits-crosscheck compares the
 // two.
 //
-// Usage: DigitsTable SEED COUNT
+// Usage: DigitsTable SEED COUNT [FIRST]
+// FIRST skips the table's first FIRST rows, so that slow runs (under an emulator) can print
+// parts of one table side by side.
 // Each line: speed 1, speed 2, factor of speed 1, Edit1 and Edit2 after add, after subtract,
 // then the flight window's results in tab order, separated by blanks.
 
@@ -53,12 +55,13 @@ class TSpeedTexts {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: DigitsTable SEED COUNT\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: DigitsTable SEED COUNT [FIRST]\n");
     return 2;
   }
   const uint64_t Seed = std::strtoull(argv[1], nullptr, 10);
   const uint64_t Count = std::strtoull(argv[2], nullptr, 10);
+  const uint64_t FirstRow = argc == 4 ? std::strtoull(argv[3], nullptr, 10) : 0;
   // Large writes: under Wine each one crosses to the host.
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
   SetDecSepOverride(',');
@@ -71,7 +74,11 @@ int main(int argc, char** argv) {
   Flight.Edit29->SetText("30");
   TSpeedTexts Speeds(Seed);
   std::string Line;
-  for (uint64_t Row = 0; Row < Count; ++Row) {
+  for (uint64_t Row = 0; Row < FirstRow; ++Row) {
+    Speeds.Next();
+    Speeds.Next();
+  }
+  for (uint64_t Row = FirstRow; Row < FirstRow + Count; ++Row) {
     const std::string First = Speeds.Next();
     const std::string Second = Speeds.Next();
     Form.Button4Click(nullptr);
