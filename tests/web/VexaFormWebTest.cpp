@@ -57,6 +57,21 @@ TEST_F(VexaFormWebTest, TypingIsUndoneAndRedoneByKeys) {
   EXPECT_EQ(Text(Form->Edit1), NinetyPercent) << "Ctrl+Shift+Z redoes too";
 }
 
+// The context menu's Undo and Redo, the editing commands alone, walk the same history as
+// the keys.
+TEST_F(VexaFormWebTest, TheMenusUndoAndRedoReachTheField) {
+  TypeInto(Form->Edit1, "0,9");
+  RunCommand("undo");
+  EXPECT_EQ(Text(Form->Edit1), "");
+  EXPECT_EQ(Text(Form->Edit2), "");
+  RunCommand("redo");
+  EXPECT_EQ(Text(Form->Edit1), NinetyPercent);
+  EXPECT_EQ(Text(Form->Edit2), NinetyPercentFactor);
+  TypeInto(Form->Edit1, "5");
+  RunCommand("undo");
+  EXPECT_EQ(Text(Form->Edit1), NinetyPercent) << "a second step, after the history was offered";
+}
+
 TEST_F(VexaFormWebTest, ComposedTextEndsAsNumberText) {
   Focus(*Form->Edit1);
   Compose("0,9\xD0\xB6");  // 0,9ж

@@ -55,7 +55,7 @@ async function main(page) {
       icon: document.querySelector('link[rel=icon]').href.slice(0, 26)})`));
   check('the page is Russian, titled «Кварелон», with a description and its icon',
         head.lang === 'ru' && head.title === 'Кварелон' && head.description.length > 50 &&
-        head.icon === 'data:image/svg+xml;base64,', JSON.stringify(head));
+        head.icon.startsWith('data:image/svg+xml,'), JSON.stringify(head));
 
   await client.Page.setBypassCSP({enabled: true});
   await chromium.open(client, address);

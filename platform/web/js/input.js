@@ -32,7 +32,37 @@ mergeInto(LibraryManager.library, {
       return '';
     },
 
+    // Whether the page itself is editing a box through the browser's editing commands.
+    own: false,
+    composing: false,
+
+    // Keeps the browser's own Undo and Redo (its context menu's) offered on the focused box.
+    // The browser offers them only for its own history, which stays empty while every edit
+    // is the program's; so the history is given one step each way of edits that change
+    // nothing, and the page hands the commands to the program when they come (historyUndo,
+    // historyRedo). The editing commands raise no beforeinput.
+    offerHistory: function(element) {
+      if (element !== document.activeElement || element.readOnly || KvInput.composing) return;
+      if (!element.value) return;
+      if (document.queryCommandEnabled('undo') && document.queryCommandEnabled('redo')) return;
+      var start = element.selectionStart;
+      var end = element.selectionEnd;
+      var direction = element.selectionDirection;
+      KvInput.own = true;
+      try {
+        for (var step = 0; step < 2; step++) {
+          element.select();
+          document.execCommand('insertText', false, element.value);
+        }
+        document.execCommand('undo');
+      } finally {
+        KvInput.own = false;
+      }
+      element.setSelectionRange(start, end, direction);
+    },
+
     listen: function(element, owner) {
+      element.addEventListener('focus', function() { KvInput.offerHistory(element); });
       element.addEventListener('keydown', function(event) {
         var code = KvInput.controlCode(event);
         if (!code) return;
@@ -54,6 +84,7 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
           if (step === 'undo') _kv_undo(owner);
           else _kv_redo(owner);
+          KvInput.offerHistory(element);
         }
       });
 
@@ -70,6 +101,7 @@ mergeInto(LibraryManager.library, {
             if (kept) KvPage.handOver(kept, function(units, length) {
               _kv_type(owner, units, length);
             });
+            KvInput.offerHistory(element);
             return;
           }
           case 'insertFromPaste':
@@ -83,15 +115,18 @@ mergeInto(LibraryManager.library, {
             KvPage.handOver(text || '', function(units, length) {
               _kv_paste(owner, units, length);
             });
+            KvInput.offerHistory(element);
             return;
           }
           case 'historyUndo':
             event.preventDefault();
             _kv_undo(owner);
+            KvInput.offerHistory(element);
             return;
           case 'historyRedo':
             event.preventDefault();
             _kv_redo(owner);
+            KvInput.offerHistory(element);
             return;
           case 'insertCompositionText':
             return;
@@ -101,10 +136,19 @@ mergeInto(LibraryManager.library, {
       });
 
       element.addEventListener('input', function(event) {
-        if (!event.isComposing) _kv_edited(owner);
+        if (KvInput.own || event.isComposing) return;
+        _kv_edited(owner);
+        KvInput.offerHistory(element);
       });
-      element.addEventListener('compositionstart', function() { _kv_before_edit(owner); });
-      element.addEventListener('compositionend', function() { _kv_edited(owner); });
+      element.addEventListener('compositionstart', function() {
+        KvInput.composing = true;
+        _kv_before_edit(owner);
+      });
+      element.addEventListener('compositionend', function() {
+        KvInput.composing = false;
+        _kv_edited(owner);
+        KvInput.offerHistory(element);
+      });
     },
   },
 });
