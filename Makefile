@@ -1,7 +1,7 @@
 # The two commands: `make run` opens the window, `make test` runs every test.
 # Both install the Debian packages they need first, and build in build/: `make run` only
-# the program, `make test` everything. Each build tree is configured by its preset in
-# CMakePresets.json (default, asan, bench, fuzz, windows, digits, digits-windows).
+# the program, `make test` everything. Every build tree is configured by its preset in
+# CMakePresets.json (`cmake --preset NAME`, with -B where a variable here moves the tree).
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -132,8 +132,7 @@ ARM64_BUILD ?= build-arm64
 
 test-arm64:
 	@tools/install-deps arm64
-	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-	  -DKVARELON_WIDGET_SET=none -DKVARELON_EXTENDED=portable $(CMAKE_FLAGS)
+	cmake --preset arm64 -B $(ARM64_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(ARM64_BUILD) -j $(JOBS)
 	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -144,7 +143,7 @@ X87_BUILD ?= build-x87
 .PHONY: test-x87
 
 test-x87: deps
-	cmake -S . -B $(X87_BUILD) -DKVARELON_WIDGET_SET=none -DKVARELON_EXTENDED=x87 $(CMAKE_FLAGS)
+	cmake --preset x87 -B $(X87_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(X87_BUILD) -j $(JOBS)
 	cd $(X87_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -169,11 +168,8 @@ bench-windows: windows
 # a bare page with the same controls. The browser tests' driver comes from npm (tests/web).
 WEB_BUILD ?= build-web
 WEB_CONFIGURE = cmake --preset web -B $(WEB_BUILD) $(CMAKE_FLAGS)
-# Debian's Emscripten finds its Node modules only here.
-WEB_TARGETS = web test-web bench-web screenshot-web
-$(WEB_TARGETS): export NODE_PATH = /usr/share/nodejs
 
-.PHONY: $(WEB_TARGETS) web-driver
+.PHONY: web test-web bench-web screenshot-web web-driver
 
 web:
 	@tools/install-deps web

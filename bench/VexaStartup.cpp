@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 #include "FirstFrame.h"
-#include "app/Vexa.h"
+#include "entry/Vexa.h"
 
 namespace {
 bool Describe = false;

@@ -11,3 +11,10 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 set(CMAKE_CROSSCOMPILING_EMULATOR
     "node;--require;${PROJECT_SOURCE_DIR}/tests/web/node-without-fetch.cjs" CACHE STRING
     "Runs the build's programs under Node" FORCE)
+
+# Debian's Emscripten links with Node scripts that find their modules only in NODE_PATH,
+# which the web presets set for the configuration: every link of the tree runs with that
+# value, so that building the tree needs nothing from the shell.
+if(DEFINED ENV{NODE_PATH})
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=$ENV{NODE_PATH})
+endif()

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "app/Vexa.h"
+#include "entry/Vexa.h"
 
 // The toolkit sees no command line: --help and --version are answered before it starts.
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "app/Vexa.h"
+#include "entry/Vexa.h"
 
 #include "app/RunVexa.h"
 #include "platform/web/WebApplication.h"
