@@ -13,8 +13,12 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     "Runs the build's programs under Node" FORCE)
 
 # Debian's Emscripten links with Node scripts that find their modules only in NODE_PATH,
-# which the web presets set for the configuration: every link of the tree runs with that
-# value, so that building the tree needs nothing from the shell.
+# which the web presets set for the configuration: the tree keeps it, also for the runs of
+# CMake a build starts itself, and every link runs with it, so that building the tree needs
+# nothing from the shell.
 if(DEFINED ENV{NODE_PATH})
-  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=$ENV{NODE_PATH})
+  set(KVARELON_NODE_PATH "$ENV{NODE_PATH}" CACHE INTERNAL "NODE_PATH of Emscripten's links")
+endif()
+if(KVARELON_NODE_PATH)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${KVARELON_NODE_PATH})
 endif()
