@@ -1,9 +1,10 @@
 #pragma once
 // Extended: the 80-bit extended numbers every calculation of the program is made in, with
 // the x87 format and the x87's rounding on every processor. CExtended states what an
-// implementation gives, and the build chooses the implementation (KVARELON_EXTENDED): KVARELON_EXTENDED_PORTABLE is 1 for the one in
-// integer arithmetic, 0 for the x87 unit's long double, which only compilers whose long
-// double is the x87 format have. Both give the same bits for every operation.
+// implementation gives; the build chooses the implementation (KVARELON_EXTENDED):
+// KVARELON_EXTENDED_PORTABLE is 1 for the one in integer arithmetic, 0 for the x87 unit's
+// long double, which only compilers whose long double is the x87 format have. Both give the
+// same bits for every operation.
 
 #include <concepts>
 #include <cstdint>

@@ -22,7 +22,7 @@ TEST(DecimalDigitsTest, BigDecimalMultipliesAcrossLimbs) {
   };
   const TRow Rows[] = {
       {1, 2, 0, "1"},
-      {999'999'999, 2, 1, "1999999998"},  // a carry into a new limb
+      {999'999'999, 2, 1, "1999999998"},    // a carry into a new limb
       {1'000'000'000, 7, 1, "7000000000"},  // a zero limb kept in the middle
       {1, 2, 64, "18446744073709551616"},
       {1, uint64_t{1} << 32, 2, "18446744073709551616"},  // the largest factor
@@ -32,8 +32,7 @@ TEST(DecimalDigitsTest, BigDecimalMultipliesAcrossLimbs) {
   for (const TRow& Row : Rows) {
     TBigDecimal Number(Row.Value);
     Number.MultiplyByPower(Row.Factor, Row.Count);
-    EXPECT_EQ(Number.Digits(), Row.Want)
-        << Row.Value << " * " << Row.Factor << "^" << Row.Count;
+    EXPECT_EQ(Number.Digits(), Row.Want) << Row.Value << " * " << Row.Factor << "^" << Row.Count;
   }
 }
 
@@ -84,14 +83,18 @@ TEST(DecimalDigitsTest, ValuesGiveTheirExactAndTheirRoundedDigits) {
   const TRow Rows[] = {
       {"one", 1, {"1", 1}, {"1", 1}},
       {"a half", Extended::FromBits(0x3FFE, ExtendedIntegerBit), {"5", 0}, {"5", 0}},
-      {"2^64", Extended::FromBits(0x3FFF + 64, ExtendedIntegerBit),
-       {"18446744073709551616", 20}, {"184467440737096", 20}},
-      {"the nearest to 0.1", Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD),
+      {"2^64",
+       Extended::FromBits(0x3FFF + 64, ExtendedIntegerBit),
+       {"18446744073709551616", 20},
+       {"184467440737096", 20}},
+      {"the nearest to 0.1",
+       Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD),
        {"1000000000000000000013552527156068805425093160010874271392822265625", 0},
        {"1", 0}},
       // To 18 digits ...3005, which then rounds up at the 15th: rounding once to 15
       // digits would give ...3.
-      {"rounded twice", Extended::FromBits(0x3FFE, 0xBC91C3F7A665CEEE),
+      {"rounded twice",
+       Extended::FromBits(0x3FFE, 0xBC91C3F7A665CEEE),
        {"736599204980300499979832540287105757670360617339611053466796875", 0},
        {"736599204980301", 0}},
   };
