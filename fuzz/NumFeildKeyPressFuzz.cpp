@@ -21,9 +21,6 @@
 
 namespace {
 
-// The digit keys with Shift held (US layout, and the Russian layout's No sign) and their digits.
-const std::string ShiftedDigitKeys = "!@#\xB9$%^&*()";
-const std::string UnshiftedDigits = "12334567890";
 // What the comma, period and slash keys type, with or without Shift, in either layout.
 const std::string SeparatorKeys = ",./<>?\xC1\xDE\xE1\xFE";
 

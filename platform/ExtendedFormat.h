@@ -9,8 +9,16 @@
 // NaNs here, as the x87 answers them with its default NaN. A pseudo-denormal (exponent 0,
 // integer bit set) is a subnormal, read as the x87 reads it.
 
+#include <cfloat>
 #include <concepts>
 #include <cstdint>
+
+// 1 where the compiler's long double is this format, the x87 unit's own.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define KVARELON_X87_LONG_DOUBLE 1
+#else
+#define KVARELON_X87_LONG_DOUBLE 0
+#endif
 
 inline constexpr uint16_t ExtendedSignBit = 0x8000;
 inline constexpr uint16_t ExtendedExponentMask = 0x7FFF;

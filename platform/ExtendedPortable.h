@@ -1,7 +1,7 @@
 #pragma once
 // The x87 unit's 80-bit extended numbers in plain integer arithmetic, for processors whose
-// long double is another format, behind the interface that every implementation of
-// Extended shares (see ExtendedX87.h; Extended.h chooses one). Every operation is
+// long double is another format: an implementation of CExtended (Extended.h states the
+// interface and chooses one). Every operation is
 // constexpr and gives the bits the x87 unit gives at 64-bit precision control, rounding to
 // nearest, with its exceptions masked:
 // - an operand is read as the unit reads it: a pseudo-denormal as the subnormal of its
@@ -147,18 +147,12 @@ constexpr uint64_t SquareRoot(TUInt128 X) {
   return X < Multiply(Root, Root) ? Root - 1 : Root;
 }
 
-// |V| of a signed integer, the most negative one's included.
-constexpr uint64_t Magnitude(long long V) {
-  const uint64_t Bits = static_cast<uint64_t>(V);
-  return V < 0 ? 0 - Bits : Bits;
-}
-
 // The number of leading zero bits of X, 128 for zero.
 constexpr int CountLeadingZeros(TUInt128 X) {
   return X.Hi != 0 ? std::countl_zero(X.Hi) : 64 + std::countl_zero(X.Lo);
 }
 
-// The magnitude of V, in unsigned arithmetic, so that the most negative value has one too.
+// |V| of an integer, in unsigned arithmetic, so that the most negative value has one too.
 // Outside the class: Clang 14 cannot call a member template in a constant expression
 // before the class is complete.
 template <class TInteger>
@@ -179,8 +173,6 @@ class TExtendedPortable {
   constexpr explicit TExtendedPortable(unsigned long long V)
       : TExtendedPortable(FromInteger(false, V)) {}
 
-  // The value with these bits: SignExponent holds the sign (bit 15) and the biased
-  // exponent (bits 0-14), Significand the 64 bits with the integer bit at the top.
   static constexpr TExtendedPortable FromBits(uint16_t SignExponent, uint64_t Significand) {
     TExtendedPortable Result;
     Result.FSignExponent = SignExponent;
@@ -227,19 +219,12 @@ class TExtendedPortable {
     return Compare(A, B) >= 0;
   }
 
-  // The square root, rounded once; -0 gives -0, any other negative number the default NaN.
   friend constexpr TExtendedPortable Sqrt(TExtendedPortable A) { return SquareRoot(A); }
-  // A * 2^N, rounded once (only where it falls below the normal range).
   friend constexpr TExtendedPortable Ldexp(TExtendedPortable A, int N) { return Scale(A, N); }
-  // The fraction F of A with A = F * 2^Exponent and 0.5 <= |F| < 1; zero, an infinity and a
-  // NaN come back as they are (a NaN made quiet), with Exponent 0.
   friend constexpr TExtendedPortable Frexp(TExtendedPortable A, int* Exponent) {
     return Split(A, *Exponent);
   }
-  // The nearest whole number, ties to even (the x87's FRNDINT when rounding to nearest).
   friend constexpr TExtendedPortable RoundToInt(TExtendedPortable A) { return RoundWhole(A); }
-  // A with its fraction dropped, toward zero; a NaN or a value outside the range of
-  // int64_t gives INT64_MIN, the x87's "integer indefinite".
   friend constexpr int64_t ToInt64(TExtendedPortable A) { return Truncate(A); }
 
  private:

@@ -1,19 +1,6 @@
 #pragma once
-// The x87 unit's own 80-bit extended numbers, as the compiler's long double, behind the
-// interface that every implementation of Extended shares (Extended.h chooses one).
-//
-// The interface, the same on every implementation:
-// - a value is the x87 extended format: sign, 15-bit biased exponent and a 64-bit
-//   significand with an explicit integer bit; FromBits and SignExponent/Significand give
-//   and read those bits exactly;
-// - +, -, *, / and Sqrt round their exact result once to 64 significant bits, to nearest
-//   with ties to even, as the x87 unit does at 64-bit precision control; results below the
-//   normal range are rounded to the subnormal grid, results beyond the largest value give
-//   an infinity;
-// - a NaN operand, an invalid operation and a pattern the unit refuses give the NaN the
-//   unit gives (ExtendedPortable.h spells out which);
-// - comparisons are IEEE comparisons: a NaN is unordered, -0 equals +0;
-// - an int converts implicitly (exactly); 64-bit integers convert explicitly (rounded).
+// The x87 unit's own 80-bit extended numbers, as the compiler's long double: an
+// implementation of CExtended (Extended.h states the interface and chooses one).
 //
 // This implementation computes on the x87 unit itself: it expects the unit's precision
 // control at 64 bits and rounding to nearest, as Linux starts every program. Windows may start
@@ -21,14 +8,15 @@
 // X87Calculation, which sets the rules it needs and gives the caller its own back.
 
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/ExtendedFormat.h"
 
-#if LDBL_MANT_DIG != 64 || LDBL_MAX_EXP != 16384
+// The one place that says which compilers can build this implementation: the build's
+// configuration compiles this header to learn whether it may offer it.
+#if !KVARELON_X87_LONG_DOUBLE
 #error "TExtendedX87 needs long double to be the x87 80-bit format"
 #endif
 
@@ -39,8 +27,6 @@ class TExtendedX87 {
   constexpr explicit TExtendedX87(long long V) : FValue(static_cast<long double>(V)) {}
   constexpr explicit TExtendedX87(unsigned long long V) : FValue(static_cast<long double>(V)) {}
 
-  // The value with these bits: SignExponent holds the sign (bit 15) and the biased
-  // exponent (bits 0-14), Significand the 64 bits with the integer bit at the top.
   static constexpr TExtendedX87 FromBits(uint16_t SignExponent, uint64_t Significand) {
     return FromLongDouble(std::bit_cast<long double>(TBits{Significand, SignExponent, {}}));
   }
@@ -71,23 +57,16 @@ class TExtendedX87 {
   friend constexpr bool operator>(TExtendedX87 A, TExtendedX87 B) { return A.FValue > B.FValue; }
   friend constexpr bool operator>=(TExtendedX87 A, TExtendedX87 B) { return A.FValue >= B.FValue; }
 
-  // The square root, rounded once.
   friend TExtendedX87 Sqrt(TExtendedX87 A) { return FromLongDouble(std::sqrt(A.FValue)); }
-  // A * 2^N, rounded once (only where it falls below the normal range).
   friend TExtendedX87 Ldexp(TExtendedX87 A, int N) {
     return FromLongDouble(std::ldexp(Operand(A), N));
   }
-  // The fraction F of A with A = F * 2^Exponent and 0.5 <= |F| < 1; zero, an infinity and a
-  // NaN come back as they are (a NaN made quiet), with Exponent 0.
   friend TExtendedX87 Frexp(TExtendedX87 A, int* Exponent) {
     return FromLongDouble(std::frexp(Operand(A), Exponent));
   }
-  // The nearest whole number, ties to even (the x87's FRNDINT when rounding to nearest).
   friend TExtendedX87 RoundToInt(TExtendedX87 A) {
     return FromLongDouble(std::nearbyint(A.FValue));
   }
-  // A with its fraction dropped, toward zero; a NaN or a value outside the range of
-  // int64_t gives INT64_MIN, the x87's "integer indefinite".
   friend int64_t ToInt64(TExtendedX87 A) {
     constexpr long double Limit = 0x1p63L;
     if (!(A.FValue > -Limit - 1 && A.FValue < Limit)) return INT64_MIN;

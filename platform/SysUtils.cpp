@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
-#include <cstdint>
 #include <utility>
-#include <vector>
 
+#include "platform/DecimalDigits.h"
 #include "platform/ExtendedMath.h"
 
 namespace {
+
+using DecimalDigitsDetail::TDecimal;
 
 std::function<char()>& DecSepSource() {
   static std::function<char()> Source;
@@ -163,105 +164,6 @@ class TNumberReader {
   TDigits FDigits;
 };
 
-// A positive number as 0.d1d2..dn * 10^Exponent, d1 not 0.
-struct TDecimal {
-  std::string Digits;
-  int Exponent = 0;
-};
-
-// A whole number in base 10^9, least significant limb first.
-class TBigDecimal {
- public:
-  explicit TBigDecimal(uint64_t Value) {
-    for (; Value != 0; Value /= Base) FLimbs.push_back(static_cast<uint32_t>(Value % Base));
-  }
-
-  // Multiplies by Factor^Count, Factor from 2 to 2^32: as many factors at a time as keep a
-  // limb times the step below 2^64.
-  void MultiplyByPower(uint64_t Factor, long long Count) {
-    constexpr uint64_t MostStep = uint64_t{1} << 32;
-    while (Count > 0) {
-      uint64_t Step = 1;
-      for (; Count > 0 && Step * Factor <= MostStep; --Count) Step *= Factor;
-      MultiplyBy(Step);
-    }
-  }
-
-  std::string Digits() const {
-    std::string Text = std::to_string(FLimbs.back());
-    for (auto Limb = FLimbs.rbegin() + 1; Limb != FLimbs.rend(); ++Limb) {
-      const std::string Part = std::to_string(*Limb);
-      Text += std::string(9 - Part.size(), '0') + Part;
-    }
-    return Text;
-  }
-
- private:
-  static constexpr uint64_t Base = 1'000'000'000;
-
-  void MultiplyBy(uint64_t Factor) {
-    uint64_t Carry = 0;
-    for (uint32_t& Limb : FLimbs) {
-      Carry += Limb * Factor;
-      Limb = static_cast<uint32_t>(Carry % Base);
-      Carry /= Base;
-    }
-    for (; Carry != 0; Carry /= Base) FLimbs.push_back(static_cast<uint32_t>(Carry % Base));
-  }
-
-  std::vector<uint32_t> FLimbs;
-};
-
-// Every decimal digit of a normal V's magnitude, without trailing zeros. The magnitude is
-// M * 2^E with M its 64-bit significand: for E >= 0 the digits are those of M * 2^E, for
-// E < 0 those of M * 5^-E, scaled by 10^E.
-TDecimal ExactDecimal(Extended V) {
-  TBigDecimal Whole(V.Significand());
-  const long long BinaryExp = (V.SignExponent() & ExtendedExponentMask) - ExtendedBias - 63LL;
-  if (BinaryExp >= 0) {
-    Whole.MultiplyByPower(2, BinaryExp);
-  } else {
-    Whole.MultiplyByPower(5, -BinaryExp);
-  }
-  TDecimal Result{Whole.Digits(), 0};
-  Result.Exponent = static_cast<int>(Result.Digits.size() + std::min(BinaryExp, 0LL));
-  Result.Digits.erase(Result.Digits.find_last_not_of('0') + 1);
-  return Result;
-}
-
-// D cut to Kept digits and rounded by what is cut off: to nearest, a tie (a 5 and nothing
-// after it) to an even last digit; or, HalfUp, by the first digit cut off alone, 5 or more
-// rounding up. Trailing zeros go.
-void RoundDigits(TDecimal& D, std::string::size_type Kept, bool HalfUp) {
-  if (D.Digits.size() <= Kept) return;
-  const char Next = D.Digits[Kept];
-  const bool MoreBelow = D.Digits.find_first_not_of('0', Kept + 1) != std::string::npos;
-  const bool OddLast = (D.Digits[Kept - 1] - '0') % 2 == 1;
-  const bool Up = Next > '5' || (Next == '5' && (HalfUp || MoreBelow || OddLast));
-  D.Digits.resize(Kept);
-  if (Up) {
-    auto Pos = Kept;
-    while (Pos > 0 && D.Digits[Pos - 1] == '9') D.Digits[--Pos] = '0';
-    if (Pos > 0) {
-      ++D.Digits[Pos - 1];
-    } else {
-      D.Digits.insert(0, 1, '1');  // 999..9 rounds to 1000..0
-      D.Digits.pop_back();
-      ++D.Exponent;
-    }
-  }
-  D.Digits.erase(D.Digits.find_last_not_of('0') + 1);
-}
-
-// A normal V's magnitude to 18 significant digits, rounding to nearest (ties to even), and then to
-// 15, a 16th digit of 5 or more rounding up.
-TDecimal RoundedDecimal(Extended V) {
-  TDecimal Result = ExactDecimal(V);
-  RoundDigits(Result, 18, false);
-  RoundDigits(Result, 15, true);
-  return Result;
-}
-
 std::string FixedText(const TDecimal& D, char Sep) {
   if (D.Exponent <= 0) return std::string{'0', Sep} + std::string(-D.Exponent, '0') + D.Digits;
   const auto Whole = static_cast<std::string::size_type>(D.Exponent);
@@ -307,7 +209,7 @@ std::string FloatToStr(Extended V) {
     case TExtendedClass::Normal:
       break;
   }
-  const TDecimal D = RoundedDecimal(Value);
+  const TDecimal D = DecimalDigitsDetail::RoundedDecimal(Value);
   const char Sep = DecSep();
   std::string Text = SignBit(Value) ? "-" : "";
   Text += D.Exponent >= -3 && D.Exponent <= 15 ? FixedText(D, Sep) : ScientificText(D, Sep);

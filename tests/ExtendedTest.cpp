@@ -266,7 +266,7 @@ std::vector<TRow> EdgeRows() {
   };
 }
 
-template <CExtendedBits T>
+template <CExtended T>
 void ExpectRows(const char* Implementation) {
   for (const TRow& Row : EdgeRows()) {
     EXPECT_EQ(Apply<T>(Row.Op, Row.Operands), Row.Want)
@@ -279,6 +279,13 @@ void ExpectRows(const char* Implementation) {
 TEST(ExtendedTest, PortableGivesTheEdgeCasesBits) {
   ExpectRows<TExtendedPortable>("portable");
 }
+
+// Both implementations give what Extended promises, whichever the build chose: these fail
+// the build.
+static_assert(CExtended<TExtendedPortable>);
+#if KVARELON_X87_LONG_DOUBLE
+static_assert(CExtended<TExtendedX87>);
+#endif
 
 // The portable type computes at compile time: these fail the build.
 static_assert(TExtendedPortable(1) / 3 == TExtendedPortable::FromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB));

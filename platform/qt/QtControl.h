@@ -11,6 +11,23 @@
 #include "platform/Border.h"
 #include "platform/Controls.h"
 
+// The name of the widget property that keeps a control's TabOrder.
+inline constexpr const char* TabOrderProperty = "TabOrder";
+
+// What a form tells the controls placed on it: how many pixels of the screen a pixel of
+// its template is, and whether it shows hints. A form's top-level widget is one.
+class TQtFormFacts {
+ public:
+  TQtFormFacts(double PixelScale, bool WithHints) : Scale(PixelScale), ShowHint(WithHints) {}
+  virtual ~TQtFormFacts() = default;
+
+  // Pixels of the template in pixels of the screen.
+  int Scaled(int Pixels) const { return qRound(Pixels * Scale); }
+
+  const double Scale;
+  const bool ShowHint;
+};
+
 template <class T>
 T& Alive(const QPointer<T>& Widget) {
   if (!Widget) throw std::logic_error("the control's widget has been deleted");
@@ -55,7 +72,8 @@ class TQtControl : public TBase, public TQtWidgetHolder {
   std::vector<QMetaObject::Connection> FConnections;
 };
 
-// Places Widget on its form as Template says and shows it.
+// Places Widget on its form (its top-level widget, a TQtFormFacts) as Template says and
+// shows it.
 void Place(QWidget& Widget, const TControlTemplate& Template);
 
 // The widget of a control made by the Qt widget set; throws std::invalid_argument for

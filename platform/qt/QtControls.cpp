@@ -54,12 +54,6 @@ class TQtButton final : public TQtControl<TButton, QPushButton> {
 
 }  // namespace
 
-QWidget& WidgetOf(TWinControl& Parent) {
-  QWidget* Widget = QtWidget(Parent);
-  if (!Widget) throw std::invalid_argument("the parent control has no Qt widget");
-  return *Widget;
-}
-
 QWidget* QtWidget(const TObject& Control) {
   const auto* Holder = dynamic_cast<const TQtWidgetHolder*>(&Control);
   return Holder ? Holder->HeldWidget() : nullptr;

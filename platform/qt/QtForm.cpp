@@ -9,44 +9,30 @@
 #include "platform/Placement.h"
 
 namespace {
-// The name of the widget property that keeps a control's TabOrder.
-constexpr const char* TabOrderProperty = "TabOrder";
-
-int Scaled(int Pixels, double Scale) {
-  return qRound(Pixels * Scale);
-}
-
 // The client area of a form: a top-level window with a dialog frame (a caption bar with
 // a close button only, fixed size). A plain QWidget, not a QDialog, so Esc leaves it open.
-class TQtFormWidget final : public QWidget {
+class TQtFormWidget final : public QWidget, public TQtFormFacts {
  public:
   explicit TQtFormWidget(const TFormTemplate& Template)
       : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                              Qt::MSWindowsFixedSizeDialogHint),
-        Scale(TemplateScale(QGuiApplication::primaryScreen(), Template.PixelsPerInch)),
-        ShowHint(Template.ShowHint) {
+        TQtFormFacts(TemplateScale(QGuiApplication::primaryScreen(), Template.PixelsPerInch),
+                     Template.ShowHint) {
     setObjectName(QStringFromCp1251(Template.Name));
     setWindowTitle(QStringFromCp1251(Template.Caption));
     QFont Font(QStringFromCp1251(Template.FontName));
     // Where the designed font is missing, a sans-serif one with Cyrillic stands in.
     Font.setStyleHint(QFont::SansSerif);
-    Font.setPixelSize(Scaled(Template.FontHeight, Scale));
+    Font.setPixelSize(Scaled(Template.FontHeight));
     setFont(Font);
-    setFixedSize(Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale));
-    move(Scaled(Template.Left, Scale), Scaled(Template.Top, Scale));
+    setFixedSize(Scaled(Template.ClientWidth), Scaled(Template.ClientHeight));
+    move(Scaled(Template.Left), Scaled(Template.Top));
     // Qt ends the loop when the last window that quits on close closes: the application
     // makes its main window the only one (TQtApplication::Run).
     setAttribute(Qt::WA_QuitOnClose, false);
   }
-
-  const double Scale;
-  const bool ShowHint;
 };
-
-const TQtFormWidget& FormOf(const QWidget& Widget) {
-  return dynamic_cast<const TQtFormWidget&>(*Widget.window());
-}
 
 // Appends Parent's controls in tab order: its children by TabOrder, each container's
 // own controls in the container's place.
@@ -124,24 +110,6 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
 };
 
 }  // namespace
-
-// What every control takes from its template row.
-void Place(QWidget& Widget, const TControlTemplate& Template) {
-  const TQtFormWidget& Form = FormOf(Widget);
-  Widget.setObjectName(QStringFromCp1251(Template.Name));
-  Widget.setGeometry(Scaled(Template.Left, Form.Scale), Scaled(Template.Top, Form.Scale),
-                     Scaled(Template.Width, Form.Scale), Scaled(Template.Height, Form.Scale));
-  if (Form.ShowHint) Widget.setToolTip(QStringFromCp1251(Template.Hint));
-  // Assistive technology names the control by its caption (an edit box by its label's,
-  // see TQtLabel) and describes it by its hint, whether tooltips show or not.
-  if (!Template.Caption.empty()) Widget.setAccessibleName(QStringFromCp1251(Template.Caption));
-  Widget.setAccessibleDescription(
-      QStringFromCp1251(Template.Hint.empty() ? Template.Description : Template.Hint));
-  if (Template.HandPointCursor) Widget.setCursor(Qt::PointingHandCursor);
-  if (Template.TabOrder < 0) Widget.setFocusPolicy(Qt::NoFocus);
-  Widget.setProperty(TabOrderProperty, Template.TabOrder);
-  Widget.show();
-}
 
 double TemplateScale(const QScreen* Screen, int PixelsPerInch) {
   if (!Screen || PixelsPerInch <= 0 || Screen->logicalDotsPerInch() <= 0) return 1.0;

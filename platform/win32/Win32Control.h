@@ -14,8 +14,20 @@ inline RECT DesignedRect(const TControlTemplate& Template, int ExtraHeight) {
           Template.Top + Template.Height + ExtraHeight};
 }
 
-// A child window of Class at the template's place on Parent, in the form's font;
-// ExtraHeight more below it at the design density.
+// What a form gives the controls made on it: how many pixels of the screen a pixel of its
+// template is, the font they show in, and its tooltips. A form's window is one.
+class TWin32FormFacts {
+ public:
+  virtual ~TWin32FormFacts() = default;
+  // Adds Hint as the tooltip of Control, when the form shows hints.
+  virtual void AddTooltip(HWND Control, const std::string& Hint) = 0;
+
+  double Scale = 1.0;
+  HFONT Font = nullptr;
+};
+
+// A child window of Class at the template's place on Parent (on a TWin32FormFacts), in the
+// form's font; ExtraHeight more below it at the design density.
 HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExStyle,
               const TControlTemplate& Template, int ExtraHeight = 0);
 // Adds Hint as the tooltip of Control, when its form shows hints.

@@ -64,7 +64,7 @@ void RegisterFormClass() {
 
 // A form's client area: a top-level window with a caption, a system menu and a close
 // button, of fixed size. Esc leaves it open; closing it hides it.
-class TWin32FormWindow final : public TFormWindow, public TWin32Window {
+class TWin32FormWindow final : public TFormWindow, public TWin32Window, public TWin32FormFacts {
  public:
   TWin32FormWindow(const TFormTemplate& Template, std::shared_ptr<TWin32Session> Session)
       : FSession(std::move(Session)),
@@ -155,8 +155,7 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
     }
   }
 
-  // Adds Hint as the tooltip of Control, when the form shows hints.
-  void AddTooltip(HWND Control, const std::string& Hint) {
+  void AddTooltip(HWND Control, const std::string& Hint) override {
     if (!FTooltip || Hint.empty()) return;
     std::wstring Text = WideFromCp1251(Hint);
     TTTOOLINFOW Tool = {};
@@ -205,9 +204,6 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
     }
     return TWin32Window::Message(Window, Msg, W, L);
   }
-
-  double Scale = 1.0;
-  HFONT Font = nullptr;
 
  private:
   static constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -276,18 +272,6 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
   HWND FLastFocus = nullptr;
 };
 
-TWin32FormWindow& FormOf(HWND Window) {
-  auto* Form = dynamic_cast<TWin32FormWindow*>(WindowOf(GetAncestor(Window, GA_ROOT)));
-  if (!Form) throw std::invalid_argument("the parent control is not on a Win32 form");
-  return *Form;
-}
-
-HWND ParentHandle(TWinControl& Parent) {
-  HWND Window = Win32Handle(Parent);
-  if (!Window) throw std::invalid_argument("the parent control has no Win32 window");
-  return Window;
-}
-
 // The loop's own keys: Tab and Shift+Tab move along the tab order, Alt with a label's
 // accelerator focuses its control. True when the message needs nothing more.
 bool HandleFormKey(const MSG& Message) {
@@ -312,26 +296,6 @@ void Dispatch(const MSG& Message) {
   DispatchMessageW(&Message);
 }
 }  // namespace
-
-HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExStyle,
-              const TControlTemplate& Template, int ExtraHeight) {
-  HWND ParentWindow = ParentHandle(Parent);
-  const TWin32FormWindow& Form = FormOf(ParentWindow);
-  const double Scale = Form.Scale;
-  const RECT Designed = DesignedRect(Template, ExtraHeight);
-  HWND Window = CreateWindowExW(
-      ExStyle, Class, WideFromCp1251(Template.Caption).c_str(), WS_CHILD | WS_VISIBLE | Style,
-      Scaled(Designed.left, Scale), Scaled(Designed.top, Scale),
-      Scaled(Designed.right - Designed.left, Scale), Scaled(Designed.bottom - Designed.top, Scale),
-      ParentWindow, nullptr, Instance(), nullptr);
-  if (!Window) throw std::runtime_error("cannot make the control's window");
-  SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Form.Font), FALSE);
-  return Window;
-}
-
-void AddHint(HWND Control, const std::string& Hint) {
-  FormOf(Control).AddTooltip(Control, Hint);
-}
 
 TWin32WidgetSet::TWin32WidgetSet() : FSession(std::make_shared<TWin32Session>()) {}
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ExtendedFormat.h"
+#include "platform/Extended.h"
 
 enum class TExtendedOperation {
   Add,
@@ -57,7 +57,7 @@ std::string Described(const TExtendedOutcome& Outcome);
 const char* OperationName(TExtendedOperation Operation);
 
 // Operation on T, an implementation of Extended.
-template <CExtendedBits T>
+template <CExtended T>
 TExtendedOutcome Apply(TExtendedOperation Operation, const TExtendedOperands& Operands) {
   const T A = T::FromBits(Operands.ASignExponent, Operands.ASignificand);
   const T B = T::FromBits(Operands.BSignExponent, Operands.BSignificand);

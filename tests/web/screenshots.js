@@ -15,6 +15,14 @@ const Screens = [
   {name: 'phone', width: 360, height: 740, scale: 3, mobile: true},
 ];
 
+// Until Expression holds in the page and the page has painted what it shows then: the
+// second animation frame after it comes once the first has been drawn.
+async function ready(client, expression) {
+  await chromium.waitFor(client, expression);
+  await chromium.evaluate(client,
+                          'new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
+}
+
 async function shoot(client, file) {
   const {data} = await client.Page.captureScreenshot({format: 'png'});
   fs.writeFileSync(file, Buffer.from(data, 'base64'));
@@ -25,19 +33,27 @@ async function main(page, folder) {
   for (const screen of Screens) {
     const {client, close} = await chromium.launch({...screen, language: 'ru-RU'});
     await chromium.open(client, pathToFileURL(path.resolve(page)).href);
+    const typed = (text) => `document.activeElement.value === '${text}'`;
+    const information = "document.getElementById('kv-information').open";
+    const factor = "[...document.querySelectorAll('label')].find((l) => l.textContent === 'Коэффициент')";
     await chromium.waitFor(client, "document.activeElement && document.activeElement.tagName === 'INPUT'");
     await chromium.type(client, '0,9');
+    await ready(client, typed('0,9'));
     await shoot(client, path.join(folder, `web-${screen.name}-main.png`));
     const button = (caption) => `[...document.querySelectorAll('button')].find((b) => b.textContent === '${caption}')`;
     await chromium.evaluate(client, `${button('О программе')}.focus()`);
     await chromium.press(client, 'Enter');
+    await ready(client, information);
     await shoot(client, path.join(folder, `web-${screen.name}-about.png`));
     await chromium.press(client, 'Escape');
+    await chromium.waitFor(client, `!${information}`);
     await chromium.evaluate(client, `${button('Полёт…')}.focus()`);
     await chromium.press(client, 'Enter');
     // A factor of 2 typed into its field, the flight window's other fields empty.
-    await chromium.evaluate(client, `[...document.querySelectorAll('label')].find((l) => l.textContent === 'Коэффициент').control.focus()`);
+    await chromium.waitFor(client, `${factor} && ${factor}.control.offsetParent !== null`);
+    await chromium.evaluate(client, `${factor}.control.focus()`);
     await chromium.type(client, '2');
+    await ready(client, typed('2'));
     await shoot(client, path.join(folder, `web-${screen.name}-flight.png`));
     await close();
   }
