@@ -1,6 +1,7 @@
 #include "ControlContract.h"
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/FormTemplates.h"
@@ -70,8 +71,16 @@ TCustomTextBox& ControlContract::Box(TBoxKind Kind) const {
   return *Form->Edit;
 }
 
+void ControlContract::TypeKey(TCustomTextBox& Subject, char Key) {
+  if (const std::optional<TKey> Pressed = KeyOf(Key)) {
+    Driver->Press(Subject, *Pressed);
+  } else {
+    Driver->Type(Subject, Key);
+  }
+}
+
 void ControlContract::TypeText(TCustomTextBox& Subject, const std::string& Typed) {
-  for (const char Key : Typed) Driver->Type(Subject, Key);
+  for (const char Key : Typed) TypeKey(Subject, Key);
 }
 
 TCustomTextBox& ControlContract::FreshBox(TBoxKind Kind, const std::string& Typed, int Start,
@@ -281,7 +290,7 @@ TEST_P(ControlContract, TypedKeyPassesOnKeyPressThenWhatItLeftIsInserted) {
       TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), Row.Typed, Row.Start, Row.Length);
       Keys.clear();
       KeyRule = [&Row](char& Key) { Key = Row.Left; };
-      Driver->Type(Subject, Row.Key);
+      TypeKey(Subject, Row.Key);
       EXPECT_EQ(Keys, std::string(1, Row.Key));
       EXPECT_EQ(TextShown(Subject), Row.After);
       if (Row.Caret != Unset) {
@@ -305,7 +314,7 @@ TEST_P(ControlContract, CtrlZPassesOnKeyPressThenUndoes) {
         if (!LetThrough) Key = 0;
       };
       Undo(Subject);
-      EXPECT_EQ(Keys, std::string(1, CtrlZ));
+      EXPECT_EQ(Keys, std::string(1, KeyChar(TKey::CtrlZ)));
       const std::string Expected = LetThrough ? "0,5" : "5,";
       EXPECT_EQ(Subject.Text(), Expected);
       EXPECT_EQ(Changes, std::vector<std::string>(LetThrough ? 1 : 0, Expected));
