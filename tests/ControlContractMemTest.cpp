@@ -1,26 +1,17 @@
 // The in-memory widget set held to the contract of the real ones.
 
-#include <type_traits>
-
 #include "contract/ControlContract.h"
 #include "tests/support/MemControls.h"
 
 namespace {
-// Runs Do on Box as the in-memory box it is, edit box or combo box.
-template <class TBox, class TDo>
-auto OnMemBox(TBox& Box, TDo Do) {
-  constexpr bool Const = std::is_const_v<TBox>;
-  using TEdit = std::conditional_t<Const, const TMemEdit, TMemEdit>;
-  using TCombo = std::conditional_t<Const, const TMemComboBox, TMemComboBox>;
-  if (auto* Edit = dynamic_cast<TEdit*>(&Box)) return Do(*Edit);
-  return Do(dynamic_cast<TCombo&>(Box));
-}
-
 class TMemDriver final : public TContractDriver {
  public:
   TWidgetSet& Widgets() override { return FWidgets; }
   void Type(TCustomTextBox& Box, char Key) override {
     OnMemBox(Box, [Key](auto& Mem) { Mem.Type(Key); });
+  }
+  void Press(TCustomTextBox& Box, TKey Key) override {
+    OnMemBox(Box, [Key](auto& Mem) { Mem.Press(Key); });
   }
   void Paste(TCustomTextBox& Box, const std::string& Text) override {
     OnMemBox(Box, [&Text](auto& Mem) { Mem.Paste(Text); });

@@ -3,14 +3,12 @@
 // as the user's choice raises them.
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/Utf8.h"
 #include "tests/support/FormRows.h"
 #include "tests/support/MemControls.h"
-#include "window/FlightWindowSuite.h"
-#include "window/MainWindowSuite.h"
+#include "window/WindowSuites.h"
 
 namespace {
 class TMemWindowDriver final : public TWindowDriver {
@@ -18,29 +16,16 @@ class TMemWindowDriver final : public TWindowDriver {
   TWidgetSet& Widgets() override { return FWidgets; }
 
   void Type(TControl& Box, const std::string& Keys) override {
-    for (const char Key : Cp1251FromUtf8(Keys)) TypeKey(Box, Key);
+    OnMemBox(Box, [&Keys](auto& Mem) { Mem.TypeText(Cp1251FromUtf8(Keys)); });
   }
   void Press(TControl& Control, TKey Key) override {
-    switch (Key) {
-      case TKey::Backspace:
-        return TypeKey(Control, 8);
-      case TKey::Undo:
-        return TypeKey(Control, 26);  // Ctrl+Z
-      case TKey::Enter:
-        return TypeKey(Control, 13);
-      case TKey::SelectAll:
-        return dynamic_cast<TCustomTextBox&>(Control).SelectAll();
-      default:
-        throw std::invalid_argument("the in-memory set has no keyboard focus for this key");
-    }
+    OnMemBox(Control, [Key](auto& Mem) { Mem.Press(Key); });
   }
   void Paste(TControl& Box, const std::string& Text) override {
-    if (auto* Edit = dynamic_cast<TMemEdit*>(&Box)) return Edit->Paste(Cp1251FromUtf8(Text));
-    dynamic_cast<TMemComboBox&>(Box).Paste(Cp1251FromUtf8(Text));
+    OnMemBox(Box, [&Text](auto& Mem) { Mem.Paste(Cp1251FromUtf8(Text)); });
   }
   void PasteUnits(TControl& Box, const std::u16string& Units) override {
-    if (auto* Edit = dynamic_cast<TMemEdit*>(&Box)) return Edit->PasteUnits(Units);
-    dynamic_cast<TMemComboBox&>(Box).PasteUnits(Units);
+    OnMemBox(Box, [&Units](auto& Mem) { Mem.PasteUnits(Units); });
   }
   void Choose(TControl& List, int Index) override {
     dynamic_cast<TMemDropDownList&>(List).Choose(Index);
@@ -90,16 +75,10 @@ class TMemWindowDriver final : public TWindowDriver {
     return {Held.SelStart(), Held.SelStart() + Held.SelLength()};
   }
   bool CanUndo(const TControl& Box) override {
-    if (const auto* Edit = dynamic_cast<const TMemEdit*>(&Box)) return Edit->CanUndo();
-    return dynamic_cast<const TMemComboBox&>(Box).CanUndo();
+    return OnMemBox(Box, [](const auto& Mem) { return Mem.CanUndo(); });
   }
 
  private:
-  static void TypeKey(TControl& Box, char Key) {
-    if (auto* Edit = dynamic_cast<TMemEdit*>(&Box)) return Edit->Type(Key);
-    dynamic_cast<TMemComboBox&>(Box).Type(Key);
-  }
-
   TMemWidgetSet FWidgets;
 };
 
@@ -108,7 +87,4 @@ std::unique_ptr<TWindowDriver> NewMemDriver() {
 }
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(InMemory, MainWindow,
-                         testing::Values(TWindowSubject{"in memory", NewMemDriver}));
-INSTANTIATE_TEST_SUITE_P(InMemory, FlightWindow,
-                         testing::Values(TWindowSubject{"in memory", NewMemDriver}));
+INSTANTIATE_WINDOW_SUITES(InMemory, NewMemDriver);

@@ -1,7 +1,9 @@
 #include "ControlContract.h"
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/FormTemplates.h"
 
@@ -70,8 +72,16 @@ TCustomTextBox& ControlContract::Box(TBoxKind Kind) const {
   return *Form->Edit;
 }
 
+void ControlContract::TypeKey(TCustomTextBox& Subject, char Key) {
+  if (const std::optional<TKey> Pressed = KeyOf(Key)) {
+    Driver->Press(Subject, *Pressed);
+  } else {
+    Driver->Type(Subject, Key);
+  }
+}
+
 void ControlContract::TypeText(TCustomTextBox& Subject, const std::string& Typed) {
-  for (const char Key : Typed) Driver->Type(Subject, Key);
+  for (const char Key : Typed) TypeKey(Subject, Key);
 }
 
 TCustomTextBox& ControlContract::FreshBox(TBoxKind Kind, const std::string& Typed, int Start,
@@ -281,7 +291,7 @@ TEST_P(ControlContract, TypedKeyPassesOnKeyPressThenWhatItLeftIsInserted) {
       TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), Row.Typed, Row.Start, Row.Length);
       Keys.clear();
       KeyRule = [&Row](char& Key) { Key = Row.Left; };
-      Driver->Type(Subject, Row.Key);
+      TypeKey(Subject, Row.Key);
       EXPECT_EQ(Keys, std::string(1, Row.Key));
       EXPECT_EQ(TextShown(Subject), Row.After);
       if (Row.Caret != Unset) {
@@ -305,7 +315,7 @@ TEST_P(ControlContract, CtrlZPassesOnKeyPressThenUndoes) {
         if (!LetThrough) Key = 0;
       };
       Undo(Subject);
-      EXPECT_EQ(Keys, std::string(1, CtrlZ));
+      EXPECT_EQ(Keys, std::string(1, KeyChar(TKey::CtrlZ)));
       const std::string Expected = LetThrough ? "0,5" : "5,";
       EXPECT_EQ(Subject.Text(), Expected);
       EXPECT_EQ(Changes, std::vector<std::string>(LetThrough ? 1 : 0, Expected));
@@ -389,6 +399,76 @@ TEST_P(ControlContract, RedoBringsBackWhatUndoTookBack) {
       Driver->Redo(Subject);
       EXPECT_EQ(TextShown(Subject), "5,");
       EXPECT_EQ(Changes, std::vector<std::string>{"5,"});
+    }
+  }
+}
+
+// A written text, the caret put at 2, "ab" typed and undone: the caret put at 4, where the
+// undone run had ended, starts a run of its own. The user types first, so that the box has
+// the focus before the caret is put (a Win32 combo box selects all as it takes the focus).
+TEST_P(ControlContract, TypingAfterAnUndoIsAStepOfItsOwn) {
+  for (const TKindName Kind : BoxKinds) {
+    SCOPED_TRACE(Kind.Name);
+    TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), "1");
+    Subject.SetText("wxyz");
+    Subject.SetSelStart(2);
+    TypeText(Subject, "ab");
+    Undo(Subject);
+    EXPECT_EQ(TextShown(Subject), "wxyz");
+    Subject.SetSelStart(4);
+    TypeText(Subject, "Q");
+    EXPECT_EQ(TextShown(Subject), "wxyzQ");
+    Undo(Subject);
+    EXPECT_EQ(TextShown(Subject), "wxyz");
+  }
+}
+
+TEST_P(ControlContract, HandlerThatMovesTheCaretOrEditsCommitsThePendingPasteFirst) {
+  enum TOperation { CaretAt1, SelectFrom1, SelectAll, ReplaceSel, ClearUndo };
+  struct TRow {
+    const char* Case;
+    TOperation Operation;  // by OnChange, the first time it runs
+    std::string After;
+    int SelStart, SelLength;
+    std::vector<std::string> Changes;
+    std::string Undone;  // after one undo
+  };
+  // "34" pasted at the end of "12": "1234" is pending while the handler runs.
+  const TRow Rows[] = {
+      {"the caret moved", CaretAt1, "1234", 1, 0, {"1234"}, "12"},
+      {"a selection from code", SelectFrom1, "1234", 1, 2, {"1234"}, "12"},
+      {"everything selected", SelectAll, "1234", 0, 4, {"1234"}, "12"},
+      {"an undoable replace", ReplaceSel, "12349", 5, 0, {"1234", "12349"}, "1234"},
+      {"the undo emptied", ClearUndo, "1234", 4, 0, {"1234"}, "1234"},
+  };
+  for (const TKindName Kind : BoxKinds) {
+    for (const TRow& Row : Rows) {
+      SCOPED_TRACE(std::string(Kind.Name) + ": " + Row.Case);
+      TCustomTextBox& Subject = FreshBox(TBoxKind(Kind.Kind), "12");
+      bool Operated = false;
+      ChangeRule = [&Row, &Operated](TCustomTextBox& Box) {
+        if (std::exchange(Operated, true)) return;
+        switch (Row.Operation) {
+          case CaretAt1:
+            return Box.SetSelStart(1);
+          case SelectFrom1:
+            Box.SetSelStart(1);
+            return Box.SetSelLength(2);
+          case SelectAll:
+            return Box.SelectAll();
+          case ReplaceSel:
+            return Box.ReplaceSelUndoable("9");
+          case ClearUndo:
+            return Box.ClearUndo();
+        }
+      };
+      Driver->Paste(Subject, "34");
+      EXPECT_EQ(Changes, Row.Changes);
+      EXPECT_EQ(TextShown(Subject), Row.After);
+      EXPECT_EQ(Subject.SelStart(), Row.SelStart);
+      EXPECT_EQ(Subject.SelLength(), Row.SelLength);
+      Undo(Subject);
+      EXPECT_EQ(TextShown(Subject), Row.Undone);
     }
   }
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "tests/support/Keys.h"
 
 // What the contract needs of a widget set besides its controls: the widget set, and the
 // user's hands on a box through the toolkit's own road for input.
@@ -31,9 +32,10 @@ class TContractDriver {
   virtual TWidgetSet& Widgets() = 0;
   // The form's window has been shown; a toolkit may wait here until it is on screen.
   virtual void Shown(TForm& /*Form*/) {}
-  // The user types Key into Box as the keyboard delivers it: a code page 1251 character,
-  // Backspace (8), or Ctrl+Z (26), the user's undo.
+  // The user types Key, a code page 1251 character, into Box as the keyboard delivers it.
   virtual void Type(TCustomTextBox& Box, char Key) = 0;
+  // The user presses Key in Box: Backspace, or Ctrl+Z, the user's undo.
+  virtual void Press(TCustomTextBox& Box, TKey Key) = 0;
   // The user pastes Text (code page 1251) into Box with the platform's paste key.
   virtual void Paste(TCustomTextBox& Box, const std::string& Text) = 0;
   // The user's redo as the platform gives it.
@@ -67,14 +69,14 @@ class ControlContract : public testing::TestWithParam<TContractSubject> {
   // typed it, with Length characters selected from Start (a Start below 0 leaves the caret
   // where the typing left it), and no change recorded yet.
   TCustomTextBox& FreshBox(TBoxKind Kind, const std::string& Typed, int Start = -1, int Length = 0);
+  // The user types Key into the box: a character, or the control character of a key
+  // (KeyChars), which presses that key.
+  void TypeKey(TCustomTextBox& Box, char Key);
   // The user types each character of Keys into the box.
   void TypeText(TCustomTextBox& Box, const std::string& Keys);
-  void Undo(TCustomTextBox& Box) { Driver->Type(Box, CtrlZ); }
+  void Undo(TCustomTextBox& Box) { Driver->Press(Box, TKey::CtrlZ); }
   // Box's text, and that its widget shows the same.
   std::string TextShown(const TCustomTextBox& Box) const;
-
-  static constexpr char Backspace = 8;
-  static constexpr char CtrlZ = 26;
 
   std::unique_ptr<TContractDriver> Driver;
   class TContractForm;

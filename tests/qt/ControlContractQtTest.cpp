@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "QtTestSupport.h"
 #include "contract/ControlContract.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
@@ -24,21 +25,12 @@ class TQtDriver final : public TContractDriver {
     EXPECT_TRUE(QTest::qWaitForWindowActive(Window));
   }
 
+  // The keyboard's own event for the character, Cyrillic ones included.
   void Type(TCustomTextBox& Box, char Key) override {
-    QLineEdit* Target = LineOf(Box);
-    switch (Key) {
-      case Backspace:
-        QTest::keyClick(Target, Qt::Key_Backspace);
-        break;
-      case CtrlZ:
-        QTest::keyClick(Target, Qt::Key_Z, Qt::ControlModifier);
-        break;
-      default:
-        // The keyboard's own event for the character, Cyrillic ones included.
-        QTest::sendKeyEvent(QTest::Click, Target, Qt::Key_unknown, QString(QCharFromCp1251(Key)),
-                            Qt::NoModifier);
-    }
+    QTest::sendKeyEvent(QTest::Click, LineOf(Box), Qt::Key_unknown, QString(QCharFromCp1251(Key)),
+                        Qt::NoModifier);
   }
+  void Press(TCustomTextBox& Box, TKey Key) override { PressKey(LineOf(Box), Key); }
 
   void Paste(TCustomTextBox& Box, const std::string& Text) override {
     QGuiApplication::clipboard()->setText(QStringFromCp1251(Text));
@@ -55,19 +47,11 @@ class TQtDriver final : public TContractDriver {
     QWidget* Box = QtWidget(List);
     Box->setFocus();
     for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
-      QTest::keyClick(Box, Steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+      PressKey(Box, Steps > 0 ? TKey::Down : TKey::Up);
     }
   }
 
  private:
-  static QLineEdit* LineOf(const TCustomTextBox& Box) {
-    QWidget* Widget = QtWidget(Box);
-    if (auto* Combo = qobject_cast<QComboBox*>(Widget)) return Combo->lineEdit();
-    return qobject_cast<QLineEdit*>(Widget);
-  }
-
-  static constexpr char Backspace = 8;
-  static constexpr char CtrlZ = 26;
   TWidgetSet& FWidgets;
 };
 

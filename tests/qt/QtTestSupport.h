@@ -8,8 +8,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTest>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/qt/QtControls.h"
+#include "tests/support/Keys.h"
 
 // Types each character as the keyboard delivers it: a key press carrying the character's
 // text, then the release. Works for Cyrillic characters too, which QTest::keyClicks
@@ -21,6 +25,47 @@ inline void TypeChars(QWidget* Widget, const QString& Chars) {
     QApplication::sendEvent(Widget, &Down);
     QApplication::sendEvent(Widget, &Up);
   }
+}
+
+// The key code that makes Key on Qt, and the modifiers held with it.
+inline std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(TKey Key) {
+  switch (Key) {
+    case TKey::Backspace:
+      return {Qt::Key_Backspace, Qt::NoModifier};
+    case TKey::Enter:
+      return {Qt::Key_Return, Qt::NoModifier};
+    case TKey::Escape:
+      return {Qt::Key_Escape, Qt::NoModifier};
+    case TKey::Tab:
+      return {Qt::Key_Tab, Qt::NoModifier};
+    case TKey::ShiftTab:
+      return {Qt::Key_Backtab, Qt::ShiftModifier};
+    case TKey::Space:
+      return {Qt::Key_Space, Qt::NoModifier};
+    case TKey::Delete:
+      return {Qt::Key_Delete, Qt::NoModifier};
+    case TKey::Up:
+      return {Qt::Key_Up, Qt::NoModifier};
+    case TKey::Down:
+      return {Qt::Key_Down, Qt::NoModifier};
+    case TKey::CtrlA:
+      return {Qt::Key_A, Qt::ControlModifier};
+    case TKey::CtrlV:
+      return {Qt::Key_V, Qt::ControlModifier};
+    case TKey::CtrlY:
+      return {Qt::Key_Y, Qt::ControlModifier};
+    case TKey::CtrlZ:
+      return {Qt::Key_Z, Qt::ControlModifier};
+    case TKey::ShiftInsert:
+      return {Qt::Key_Insert, Qt::ShiftModifier};
+  }
+  throw std::invalid_argument("unknown key");
+}
+
+// Presses and releases Key on Widget, the modifiers held around it, as key events.
+inline void PressKey(QWidget* Widget, TKey Key) {
+  const auto [Code, Held] = QtKeyOf(Key);
+  QTest::keyClick(Widget, Code, Held);
 }
 
 // Drags Dropped in from another program and drops it on Line at At: the enter, the move

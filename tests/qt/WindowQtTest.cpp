@@ -19,8 +19,7 @@
 #include "QtTestSupport.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtControls.h"
-#include "window/FlightWindowSuite.h"
-#include "window/MainWindowSuite.h"
+#include "window/WindowSuites.h"
 
 namespace {
 std::string Utf8(const QString& Text) {
@@ -45,7 +44,7 @@ class TQtWindowDriver final : public TDesktopDriver {
   // To the control itself: the window may not be active again yet after a dialog closed.
   void Press(TControl& Control, TKey Key) override {
     Focus(Control);
-    PressOn(FocusTarget(Control), Key);
+    PressKey(FocusTarget(Control), Key);
   }
   void Paste(TControl& Box, const std::string& Text) override {
     QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
@@ -63,7 +62,7 @@ class TQtWindowDriver final : public TDesktopDriver {
     Box->setFocus();
     for (int Presses = 0; Box->currentIndex() != Index; ++Presses) {
       if (Presses > Box->count()) throw std::out_of_range("the list has no such item");
-      QTest::keyClick(Box, Box->currentIndex() < Index ? Qt::Key_Down : Qt::Key_Up);
+      PressKey(Box, Box->currentIndex() < Index ? TKey::Down : TKey::Up);
     }
   }
   void Click(TControl& Control) override { QTest::mouseClick(QtWidget(Control), Qt::LeftButton); }
@@ -121,7 +120,7 @@ class TQtWindowDriver final : public TDesktopDriver {
   void Press(TKey Key) override {
     QWidget* Focused = QApplication::focusWidget();
     if (!Focused) throw std::logic_error("no widget has the focus");
-    PressOn(Focused, Key);
+    PressKey(Focused, Key);
   }
 
   bool Active(const TForm& Form) override {
@@ -173,27 +172,6 @@ class TQtWindowDriver final : public TDesktopDriver {
     return Box;
   }
 
-  static void PressOn(QWidget* Focused, TKey Key) {
-    switch (Key) {
-      case TKey::Backspace:
-        return QTest::keyClick(Focused, Qt::Key_Backspace);
-      case TKey::Undo:
-        return QTest::keyClick(Focused, Qt::Key_Z, Qt::ControlModifier);
-      case TKey::Enter:
-        return QTest::keyClick(Focused, Qt::Key_Return);
-      case TKey::Tab:
-        return QTest::keyClick(Focused, Qt::Key_Tab);
-      case TKey::ShiftTab:
-        return QTest::keyClick(Focused, Qt::Key_Backtab, Qt::ShiftModifier);
-      case TKey::Space:
-        return QTest::keyClick(Focused, Qt::Key_Space);
-      case TKey::Delete:
-        return QTest::keyClick(Focused, Qt::Key_Delete);
-      case TKey::SelectAll:
-        return QTest::keyClick(Focused, Qt::Key_A, Qt::ControlModifier);
-    }
-  }
-
   // The widget that takes a control's keys: a box's line edit, else the control's own.
   static QWidget* FocusTarget(const TControl& Control) {
     if (QLineEdit* Line = LineOf(Control)) return Line;
@@ -208,23 +186,9 @@ TQtApplication* Application = nullptr;
 std::unique_ptr<TDesktopDriver> NewQtDriver() {
   return std::make_unique<TQtWindowDriver>(*Application);
 }
-std::unique_ptr<TScreenDriver> NewQtScreenDriver() {
-  return NewQtDriver();
-}
-std::unique_ptr<TWindowDriver> NewQtWindowDriver() {
-  return NewQtDriver();
-}
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Qt, MainWindow, testing::Values(TWindowSubject{"Qt", NewQtWindowDriver}));
-INSTANTIATE_TEST_SUITE_P(Qt, MainWindowOnScreen,
-                         testing::Values(TScreenSubject{"Qt", NewQtScreenDriver}));
-INSTANTIATE_TEST_SUITE_P(Qt, FlightWindow,
-                         testing::Values(TWindowSubject{"Qt", NewQtWindowDriver}));
-INSTANTIATE_TEST_SUITE_P(Qt, FlightWindowOnScreen,
-                         testing::Values(TScreenSubject{"Qt", NewQtScreenDriver}));
-INSTANTIATE_TEST_SUITE_P(Qt, FlightWindowOnDesktop,
-                         testing::Values(TDesktopSubject{"Qt", NewQtDriver}));
+INSTANTIATE_WINDOW_SUITES(Qt, NewQtDriver);
 
 int main(int argc, char** argv) {
   TQtApplication App("WindowQtTest");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/Border.h"
 #include "platform/Cp1251.h"
@@ -63,19 +64,25 @@ void TMemTextBox<TBase>::Typed(char Key) {
   const std::optional<char16_t> Unit =
       FCore.KeyPressed(Utf16FromCp1251(static_cast<unsigned char>(Key)));
   if (!Unit) return;
-  constexpr char16_t Backspace = 8;
-  constexpr char16_t CtrlY = 25;
-  constexpr char16_t CtrlZ = 26;
-  if (*Unit == Backspace) {
+  if (*Unit == KeyChar(TKey::Backspace)) {
     if (this->SelLength() == 0 && this->SelStart() > 0) Select(this->SelStart() - 1, 1);
     if (this->SelLength() > 0) FCore.UserEdit({}, false);
-  } else if (*Unit == CtrlZ) {
+  } else if (*Unit == KeyChar(TKey::CtrlZ)) {
     FCore.Undo();
-  } else if (*Unit == CtrlY) {
+  } else if (*Unit == KeyChar(TKey::CtrlY)) {
     FCore.Redo();
   } else if (*Unit >= 32) {
     FCore.UserEdit(std::u16string(1, *Unit), true);
   }
+}
+
+template <class TBase>
+void TMemTextBox<TBase>::Press(TKey Key) {
+  if (Key == TKey::CtrlA) return this->SelectAll();
+  if (!KeyChar(Key)) {
+    throw std::invalid_argument("the in-memory set has no keyboard focus for this key");
+  }
+  Type(KeyChar(Key));
 }
 
 template <class TBase>

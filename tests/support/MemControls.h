@@ -4,10 +4,12 @@
 // tests, fuzzing and benchmarks run the calculator on it without a display.
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Controls.h"
 #include "platform/TextBoxCore.h"
+#include "tests/support/Keys.h"
 
 // The line edit of an in-memory box: its text and selection in plain members. Each change
 // of its text goes to the box's core, as a toolkit's change signal does.
@@ -40,10 +42,13 @@ class TMemTextBox : public TCoreTextBox<TBase> {
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
 
-  // The user types one character: OnKeyPress, then the insertion of what it left
-  // (Backspace deletes, Ctrl+Z undoes, Ctrl+Y redoes, other control characters insert
-  // nothing).
+  // The user types one character: OnKeyPress, then the insertion of what it left (the
+  // control characters of Backspace, Ctrl+Y and Ctrl+Z act as their keys, other control
+  // characters insert nothing).
   void Type(char Key);
+  // The user presses Key: types its control character (KeyChars), or selects all for
+  // Ctrl+A. No other key reaches a box held in memory.
+  void Press(TKey Key);
   // Types each character of Keys in turn.
   void TypeText(const std::string& Keys);
   // The user pastes (or drops) Value over the selection, as one undoable step.
@@ -74,6 +79,16 @@ using TMemComboBox = TMemTextBox<TComboBox>;
 
 extern template class TMemTextBox<TEdit>;
 extern template class TMemTextBox<TComboBox>;
+
+// Runs Do on Box as the in-memory box it is, edit box or combo box.
+template <class TBox, class TDo>
+auto OnMemBox(TBox& Box, TDo Do) {
+  constexpr bool Const = std::is_const_v<TBox>;
+  using TMemEditOf = std::conditional_t<Const, const TMemEdit, TMemEdit>;
+  using TMemComboOf = std::conditional_t<Const, const TMemComboBox, TMemComboBox>;
+  if (auto* Edit = dynamic_cast<TMemEditOf*>(&Box)) return Do(*Edit);
+  return Do(dynamic_cast<TMemComboOf&>(Box));
+}
 
 class TMemButton : public TButton {
  public:

@@ -15,31 +15,23 @@ class TWebContractDriver final : public TContractDriver {
 
   void Type(TCustomTextBox& Box, char Key) override {
     Focus(Box);
-    constexpr char Backspace = 8;
-    constexpr char CtrlZ = 26;
-    if (Key == Backspace) {
-      PressKey("Backspace");
-    } else if (Key == CtrlZ) {
-      PressCtrl('z');
-    } else {
-      TypeKeys(Utf8FromCp1251(std::string(1, Key)));
-    }
+    TypeKeys(Utf8FromCp1251(std::string(1, Key)));
+  }
+  void Press(TCustomTextBox& Box, TKey Key) override {
+    Focus(Box);
+    ::Press(Key);
   }
   void Paste(TCustomTextBox& Box, const std::string& Text) override {
     SetClipboard(Utf8FromCp1251(Text));
-    Focus(Box);
-    PressCtrl('v', false, "paste");
+    Press(Box, TKey::CtrlV);
   }
-  void Redo(TCustomTextBox& Box) override {
-    Focus(Box);
-    PressCtrl('y');
-  }
+  void Redo(TCustomTextBox& Box) override { Press(Box, TKey::CtrlY); }
   std::string Shown(const TCustomTextBox& Box) override { return ShownText(Box); }
 
   void Step(TDropDownList& List, int Steps) override {
     Focus(List);
     for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
-      PressKey(Steps > 0 ? "ArrowDown" : "ArrowUp");
+      ::Press(Steps > 0 ? TKey::Down : TKey::Up);
     }
   }
 

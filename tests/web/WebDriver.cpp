@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/Cp1251.h"
 #include "platform/web/WebControls.h"
@@ -50,6 +51,40 @@ void PressKey(std::string_view Key, bool Shift) {
 void PressCtrl(char Letter, bool Shift, std::string_view Command) {
   Drive("ctrl", "\"letter\":" + Quoted(std::string(1, Letter)) +
                     ",\"shift\":" + (Shift ? "true" : "false") + ",\"command\":" + Quoted(Command));
+}
+
+void Press(TKey Key) {
+  switch (Key) {
+    case TKey::Backspace:
+      return PressKey("Backspace");
+    case TKey::Enter:
+      return PressKey("Enter");
+    case TKey::Escape:
+      return PressKey("Escape");
+    case TKey::Tab:
+      return PressKey("Tab");
+    case TKey::ShiftTab:
+      return PressKey("Tab", true);
+    case TKey::Space:
+      return PressKey(" ");
+    case TKey::Delete:
+      return PressKey("Delete");
+    case TKey::Up:
+      return PressKey("ArrowUp");
+    case TKey::Down:
+      return PressKey("ArrowDown");
+    case TKey::CtrlA:
+      return PressCtrl('a', false, "selectAll");
+    case TKey::CtrlV:
+      return PressCtrl('v', false, "paste");
+    case TKey::CtrlY:
+      return PressCtrl('y', false, "redo");
+    case TKey::CtrlZ:
+      return PressCtrl('z', false, "undo");
+    case TKey::ShiftInsert:
+      break;
+  }
+  throw std::invalid_argument("the page's keyboard has no such key");
 }
 
 void RunCommand(std::string_view Command) {

@@ -9,6 +9,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Utf8.h"
+#include "tests/support/Keys.h"
 
 // Types Text key by key as a keyboard with the Latin and the Russian layout brings it;
 // characters on no key arrive as an input method's text.
@@ -19,6 +20,9 @@ void PressKey(std::string_view Key, bool Shift = false);
 // Ctrl with Letter; Command is the browser's editing command the key stands for ("paste"),
 // which the remote protocol must be told.
 void PressCtrl(char Letter, bool Shift = false, std::string_view Command = {});
+// Key as PressKey or PressCtrl presses it, with the editing command of a Ctrl key. The page's
+// keyboard has no Shift+Insert.
+void Press(TKey Key);
 // The browser's editing command alone, as its context menu gives it: "paste", "undo"...
 void RunCommand(std::string_view Command);
 // Text committed by an input method, after it was composed in place.

@@ -34,12 +34,12 @@ class TWebWindowTest : public testing::Test {
   // selected, or deleted when empty.
   void Enter(TEdit* Edit, const std::string& Text) {
     Focus(*Edit);
-    PressCtrl('a', false, "selectAll");
+    Press(TKey::CtrlA);
     if (Text.empty()) {
-      PressKey("Delete");
+      Press(TKey::Delete);
     } else {
       SetClipboard(Text);
-      PressCtrl('v', false, "paste");
+      Press(TKey::CtrlV);
     }
   }
   // The text Edit's element shows, in UTF-8.

@@ -9,8 +9,7 @@
 
 #include "platform/web/WebControls.h"
 #include "web/WebDriver.h"
-#include "window/FlightWindowSuite.h"
-#include "window/MainWindowSuite.h"
+#include "window/WindowSuites.h"
 
 namespace {
 // The numbers of a JSON array of integers.
@@ -45,7 +44,7 @@ class TWebWindowDriver final : public TScreenDriver {
   void Paste(TControl& Box, const std::string& Text) override {
     SetClipboard(Text);
     Focus(Box);
-    PressCtrl('v', false, "paste");
+    ::Press(TKey::CtrlV);
   }
   // As a script string of \u escapes, which keeps lone surrogates as they are.
   void PasteUnits(TControl& Box, const std::u16string& Units) override {
@@ -57,12 +56,12 @@ class TWebWindowDriver final : public TScreenDriver {
     }
     Ask("navigator.clipboard.writeText('" + Literal + "')");
     Focus(Box);
-    PressCtrl('v', false, "paste");
+    ::Press(TKey::CtrlV);
   }
   void Choose(TControl& List, int Index) override {
     Focus(List);
     for (int At = Chosen(List); At != Index; At += At < Index ? 1 : -1) {
-      PressKey(At < Index ? "ArrowDown" : "ArrowUp");
+      ::Press(At < Index ? TKey::Down : TKey::Up);
     }
   }
   void Click(TControl& Control) override { ::Click(Control); }
@@ -142,26 +141,7 @@ class TWebWindowDriver final : public TScreenDriver {
   // CSS pixels are 96 to the inch.
   int PixelsPerInch(const TForm& /*Form*/) override { return 96; }
 
-  void Press(TKey Key) override {
-    switch (Key) {
-      case TKey::Backspace:
-        return PressKey("Backspace");
-      case TKey::Undo:
-        return PressCtrl('z', false, "undo");
-      case TKey::Enter:
-        return PressKey("Enter");
-      case TKey::Tab:
-        return PressKey("Tab");
-      case TKey::ShiftTab:
-        return PressKey("Tab", true);
-      case TKey::Space:
-        return PressKey(" ");
-      case TKey::Delete:
-        return PressKey("Delete");
-      case TKey::SelectAll:
-        return PressCtrl('a', false, "selectAll");
-    }
-  }
+  void Press(TKey Key) override { ::Press(Key); }
 
  private:
   TWebWidgetSet FWidgets;
@@ -170,16 +150,6 @@ class TWebWindowDriver final : public TScreenDriver {
 std::unique_ptr<TScreenDriver> NewWebDriver() {
   return std::make_unique<TWebWindowDriver>();
 }
-std::unique_ptr<TWindowDriver> NewWebWindowDriver() {
-  return NewWebDriver();
-}
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Web, MainWindow,
-                         testing::Values(TWindowSubject{"web", NewWebWindowDriver}));
-INSTANTIATE_TEST_SUITE_P(Web, MainWindowOnScreen,
-                         testing::Values(TScreenSubject{"web", NewWebDriver}));
-INSTANTIATE_TEST_SUITE_P(Web, FlightWindow,
-                         testing::Values(TWindowSubject{"web", NewWebWindowDriver}));
-INSTANTIATE_TEST_SUITE_P(Web, FlightWindowOnScreen,
-                         testing::Values(TScreenSubject{"web", NewWebDriver}));
+INSTANTIATE_WINDOW_SUITES(Web, NewWebDriver);

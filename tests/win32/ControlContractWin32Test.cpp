@@ -27,35 +27,27 @@ class TWin32ContractDriver final : public TContractDriver {
 
   void Type(TCustomTextBox& Box, char Key) override {
     Focus(Box);
-    constexpr char Backspace = 8;
-    constexpr char CtrlZ = 26;
-    if (Key == Backspace) {
-      Press(TKey::Backspace);
-    } else if (Key == CtrlZ) {
-      Press(TKey::CtrlZ);
-    } else {
-      ::Type(Utf8FromCp1251(std::string(1, Key)));
-    }
+    ::Type(Utf8FromCp1251(std::string(1, Key)));
+  }
+  void Press(TCustomTextBox& Box, TKey Key) override {
+    Focus(Box);
+    ::Press(Key);
   }
 
   void Paste(TCustomTextBox& Box, const std::string& Text) override {
     SetClipboard(Utf16Text(Text));
-    Focus(Box);
-    Press(TKey::CtrlV);
+    Press(Box, TKey::CtrlV);
   }
 
   // The EDIT's undo has one level, which its undo undoes: the user's redo is Ctrl+Z again.
-  void Redo(TCustomTextBox& Box) override {
-    Focus(Box);
-    Press(TKey::CtrlZ);
-  }
+  void Redo(TCustomTextBox& Box) override { Press(Box, TKey::CtrlZ); }
 
   std::string Shown(const TCustomTextBox& Box) override { return Cp1251FromUtf8(WindowText(Box)); }
 
   void Step(TDropDownList& List, int Steps) override {
     Focus(List);
     for (int Step = 0; Step != Steps; Steps > 0 ? ++Step : --Step) {
-      Press(Steps > 0 ? TKey::Down : TKey::Up);
+      ::Press(Steps > 0 ? TKey::Down : TKey::Up);
     }
   }
 

@@ -89,6 +89,8 @@ TKeyStroke StrokeOf(TKey Key) {
       return {'A', {VK_CONTROL}};
     case TKey::CtrlV:
       return {'V', {VK_CONTROL}};
+    case TKey::CtrlY:
+      return {'Y', {VK_CONTROL}};
     case TKey::CtrlZ:
       return {'Z', {VK_CONTROL}};
     case TKey::ShiftInsert:

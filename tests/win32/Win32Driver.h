@@ -11,22 +11,7 @@
 
 #include "platform/Controls.h"
 #include "platform/win32/Win32Controls.h"
-
-enum class TKey {
-  Tab,
-  ShiftTab,
-  Enter,
-  Space,
-  Escape,
-  Backspace,
-  Delete,
-  CtrlA,
-  CtrlV,
-  CtrlZ,
-  ShiftInsert,
-  Down,
-  Up
-};
+#include "tests/support/Keys.h"
 
 // Gives Control the keyboard focus, as a click into it would.
 void Focus(const TObject& Control);

@@ -10,8 +10,7 @@
 #include "platform/win32/Win32Controls.h"
 #include "win32/Win32Driver.h"
 #include "win32/Win32TestMain.h"
-#include "window/FlightWindowSuite.h"
-#include "window/MainWindowSuite.h"
+#include "window/WindowSuites.h"
 
 namespace {
 class TWin32WindowDriver final : public TDesktopDriver {
@@ -32,19 +31,19 @@ class TWin32WindowDriver final : public TDesktopDriver {
   void Paste(TControl& Box, const std::string& Text) override {
     SetClipboard(Utf16(Text));
     Focus(Box);
-    ::Press(::TKey::CtrlV);
+    ::Press(TKey::CtrlV);
   }
   void PasteUnits(TControl& Box, const std::u16string& Units) override {
     SetClipboard(Units);
     Focus(Box);
-    ::Press(::TKey::CtrlV);
+    ::Press(TKey::CtrlV);
   }
   void Choose(TControl& List, int Index) override {
     Focus(List);
     const int Count = static_cast<int>(dynamic_cast<const TDropDownList&>(List).Items().size());
     for (int Presses = 0; ChosenItem(List) != Index; ++Presses) {
       if (Presses > Count) throw std::out_of_range("the list has no such item");
-      ::Press(ChosenItem(List) < Index ? ::TKey::Down : ::TKey::Up);
+      ::Press(ChosenItem(List) < Index ? TKey::Down : TKey::Up);
     }
   }
   void Click(TControl& Control) override { ::Click(Control); }
@@ -68,7 +67,7 @@ class TWin32WindowDriver final : public TDesktopDriver {
 
   void Focus(TControl& Control) override { ::Focus(Control); }
   bool HasFocus(const TControl& Control) override { return ::HasFocus(Control); }
-  void Press(TKey Key) override { ::Press(KeyOf(Key)); }
+  void Press(TKey Key) override { ::Press(Key); }
 
   bool Active(const TForm& Form) override { return IsActive(Form); }
   void Activate(const TForm& Form) override { ::Activate(Form); }
@@ -92,28 +91,6 @@ class TWin32WindowDriver final : public TDesktopDriver {
   }
 
  private:
-  static ::TKey KeyOf(TKey Key) {
-    switch (Key) {
-      case TKey::Backspace:
-        return ::TKey::Backspace;
-      case TKey::Undo:
-        return ::TKey::CtrlZ;
-      case TKey::Enter:
-        return ::TKey::Enter;
-      case TKey::Tab:
-        return ::TKey::Tab;
-      case TKey::ShiftTab:
-        return ::TKey::ShiftTab;
-      case TKey::Space:
-        return ::TKey::Space;
-      case TKey::Delete:
-        return ::TKey::Delete;
-      case TKey::SelectAll:
-        return ::TKey::CtrlA;
-    }
-    throw std::invalid_argument("unknown key");
-  }
-
   static TScreenRect Screen(const TRectangle& Place) {
     return {Place.Left, Place.Top, Place.Width, Place.Height};
   }
@@ -124,21 +101,6 @@ class TWin32WindowDriver final : public TDesktopDriver {
 std::unique_ptr<TDesktopDriver> NewWin32Driver() {
   return std::make_unique<TWin32WindowDriver>(TestApplication().WidgetSet());
 }
-std::unique_ptr<TScreenDriver> NewWin32ScreenDriver() {
-  return NewWin32Driver();
-}
-std::unique_ptr<TWindowDriver> NewWin32WindowDriver() {
-  return NewWin32Driver();
-}
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Win32, MainWindow,
-                         testing::Values(TWindowSubject{"Win32", NewWin32WindowDriver}));
-INSTANTIATE_TEST_SUITE_P(Win32, MainWindowOnScreen,
-                         testing::Values(TScreenSubject{"Win32", NewWin32ScreenDriver}));
-INSTANTIATE_TEST_SUITE_P(Win32, FlightWindow,
-                         testing::Values(TWindowSubject{"Win32", NewWin32WindowDriver}));
-INSTANTIATE_TEST_SUITE_P(Win32, FlightWindowOnScreen,
-                         testing::Values(TScreenSubject{"Win32", NewWin32ScreenDriver}));
-INSTANTIATE_TEST_SUITE_P(Win32, FlightWindowOnDesktop,
-                         testing::Values(TDesktopSubject{"Win32", NewWin32Driver}));
+INSTANTIATE_WINDOW_SUITES(Win32, NewWin32Driver);

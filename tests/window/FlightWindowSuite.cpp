@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/Utf8.h"
@@ -44,19 +45,20 @@ void TFlightWindowFixture<TDriver>::Type(TFlightField Field, const std::string& 
     Run.clear();
   };
   for (const char Key : Keys) {
-    if (Key != '\b') {
+    const std::optional<TKey> Pressed = KeyOf(Key);
+    if (!Pressed) {
       Run += Key;
       continue;
     }
     TypeRun();
-    this->Driver->Press(Control(Field), TKey::Backspace);
+    this->Driver->Press(Control(Field), *Pressed);
   }
   TypeRun();
 }
 
 template <class TDriver>
 void TFlightWindowFixture<TDriver>::Enter(TFlightField Field, const std::string& Text) {
-  this->Driver->Press(Control(Field), TKey::SelectAll);
+  this->Driver->Press(Control(Field), TKey::CtrlA);
   if (Text.empty()) {
     this->Driver->Press(Control(Field), TKey::Backspace);
   } else {
@@ -129,7 +131,7 @@ TEST_P(FlightWindow, ResultsFollowEachTypedKey) {
     EXPECT_EQ(Text(&TFlightForm::Edit5), Row.EarthTime) << "after '" << Row.Key << "'";
   }
   // What is typed over the selected acceleration replaces it.
-  Driver->Press(Control(&TFlightForm::Edit8), TKey::SelectAll);
+  Driver->Press(Control(&TFlightForm::Edit8), TKey::CtrlA);
   Type(&TFlightForm::Edit8, "10");
   EXPECT_EQ(Text(&TFlightForm::Edit8), "10");
   Enter(&TFlightForm::Edit7, "1");

@@ -30,7 +30,8 @@ class TFlightWindowFixture : public TMainWindowFixture<TDriver> {
   std::string Name(TFlightField Field) const;
   std::string Text(TFlightField Field) { return this->Driver->Text(Control(Field)); }
   std::vector<std::string> Texts(const std::vector<TFlightField>& Fields);
-  // Types Keys into Field key by key; "\b" in Keys is Backspace.
+  // Types Keys into Field key by key; a key's control character in Keys (KeyChars), such as
+  // "\b" for Backspace, presses that key.
   void Type(TFlightField Field, const std::string& Keys);
   // Puts Text over the whole of Field's text as the user does: selects it all, then pastes
   // Text over it, or deletes it where Text is empty.

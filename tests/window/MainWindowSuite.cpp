@@ -125,7 +125,7 @@ TEST_P(MainWindow, PastedJunkIsCleanedWithOneBeepAndNoUndo) {
   EXPECT_EQ(Text("Edit2"), NinetyPercentFactor);
   EXPECT_EQ(BeepCount() - Beeps, 1);
   EXPECT_FALSE(Driver->CanUndo(Control("Edit1")));
-  Press("Edit1", TKey::Undo);
+  Press("Edit1", TKey::CtrlZ);
   EXPECT_EQ(Text("Edit1"), "0,9");
 }
 
@@ -133,7 +133,7 @@ TEST_P(MainWindow, CleanPasteIsOneUndoStep) {
   Type("Edit1", "0,3");
   Paste("Edit1", "75");
   EXPECT_EQ(Text("Edit1"), "0,375");
-  Press("Edit1", TKey::Undo);
+  Press("Edit1", TKey::CtrlZ);
   EXPECT_EQ(Text("Edit1"), "0,3");
   EXPECT_EQ(Text("Edit2"), "1,04828483672192");
 }
@@ -258,7 +258,7 @@ TEST_P(MainWindow, ASeparatorTypedIntoANumberMovesAndOneUndoBringsItBack) {
   EXPECT_EQ(Driver->Selection(Control("Edit1")), std::make_pair(2, 2));
   EXPECT_EQ(Text("Edit2"), "-");
   EXPECT_EQ(BeepCount(), Beeps);
-  Press("Edit1", TKey::Undo);
+  Press("Edit1", TKey::CtrlZ);
   EXPECT_EQ(Text("Edit1"), "0,5");
   EXPECT_EQ(Text("Edit2"), "1,15470053837925");
 }
@@ -301,7 +301,7 @@ TEST_P(MainWindow, AddingTheSameSumAgainKeepsTheUndoOfEdit1) {
   Press("Edit1", TKey::Backspace);
   Click("Button1");
   EXPECT_EQ(Text("Edit1"), "0,8");
-  Press("Edit1", TKey::Undo);
+  Press("Edit1", TKey::CtrlZ);
   EXPECT_EQ(Text("Edit1"), "0,85");
   EXPECT_EQ(Text("Edit2"), "1,898315991505");
 }
@@ -310,7 +310,7 @@ TEST_P(MainWindow, ClearKeepsTheUndoOfAFieldThatWasEmpty) {
   Type("Edit3", "5");
   Press("Edit3", TKey::Backspace);
   Click("Button4");
-  Press("Edit3", TKey::Undo);
+  Press("Edit3", TKey::CtrlZ);
   EXPECT_EQ(Text("Edit3"), "5");
 }
 
@@ -364,19 +364,19 @@ TEST_P(MainWindowOnScreen, TabIntoAFieldSelectsItsText) {
 TEST_P(MainWindowOnScreen, CtrlASelectsTheWholeText) {
   Type("Edit1", "0,75");
   for (const std::string Field : {"Edit1", "Edit2"}) {
-    Press(Field, TKey::SelectAll);
+    Press(Field, TKey::CtrlA);
     EXPECT_EQ(Driver->Selection(Control(Field)),
               std::make_pair(0, static_cast<int>(Text(Field).size())))
         << Field << " " << Text(Field);
   }
-  Press("Edit1", TKey::SelectAll);
+  Press("Edit1", TKey::CtrlA);
   Type("Edit1", "3");
   EXPECT_EQ(Text("Edit1"), "3");
 }
 
 TEST_P(MainWindowOnScreen, DeleteReachesTheField) {
   Type("Edit1", "0,9");
-  Press("Edit1", TKey::SelectAll);
+  Press("Edit1", TKey::CtrlA);
   Driver->Press(TKey::Delete);
   EXPECT_EQ(Text("Edit1"), "");
   EXPECT_EQ(Text("Edit2"), "");

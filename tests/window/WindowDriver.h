@@ -2,9 +2,9 @@
 // What the window suites need of a widget set: the widget set that makes the windows, and
 // the user's hands on their controls through the toolkit's own road for input (real key
 // events, the real clipboard, real clicks). A widget set joins the suites with a driver
-// and one line in its own test program:
+// and one line in its own test program (window/WindowSuites.h):
 //
-//   INSTANTIATE_TEST_SUITE_P(Qt, MainWindow, testing::Values(TWindowSubject{"Qt", NewQtDriver}));
+//   INSTANTIATE_WINDOW_SUITES(Qt, NewQtDriver);
 //
 // Texts are UTF-8, as the toolkit shows them.
 
@@ -16,6 +16,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Placement.h"
+#include "tests/support/Keys.h"
 
 // An information dialog as the user saw it before closing it with its button.
 struct TMessageSeen {
@@ -27,10 +28,9 @@ struct TMessageSeen {
 
 class TWindowDriver {
  public:
-  // The keys the suites press. Backspace, Undo (Ctrl+Z), Enter and SelectAll (Ctrl+A)
-  // reach a text box on every widget set; the others only a window on a screen, with a
-  // keyboard focus.
-  enum class TKey { Backspace, Undo, Enter, Tab, ShiftTab, Space, Delete, SelectAll };
+  // The keys the suites press. Backspace, Enter, Ctrl+A and Ctrl+Z reach a text box on every
+  // widget set; the others only a window on a screen, with a keyboard focus.
+  using TKey = ::TKey;
 
   TWindowDriver() = default;
   TWindowDriver(const TWindowDriver&) = delete;
