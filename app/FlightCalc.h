@@ -17,7 +17,7 @@
 
 #include <optional>
 
-#include "platform/SysUtils.h"
+#include "platform/Extended.h"
 
 struct TFactorSpeed {
   Extended Speed;      // in fractions of c

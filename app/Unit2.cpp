@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/FlightCalc.h"
-#include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
+#include "fields/NumberFields.h"
 #include "platform/FormTemplates.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
