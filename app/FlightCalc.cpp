@@ -223,20 +223,6 @@ std::optional<TReturnFlight> ReturnFlight(TBrakedFlight Flight, Extended Year, E
   return Finite(Return, {Return.ArrivalYear, Return.ReturnYear, Return.CrewAge, Return.EarthAge});
 }
 
-Extended LightYearsPer(TDistanceUnit Unit) {
-  switch (Unit) {
-    case TDistanceUnit::Parsecs:
-      return LightYearsPerParsec;
-    case TDistanceUnit::AstronomicalUnits:
-      return MetresPerAstronomicalUnit / MetresPerLightYear;
-    case TDistanceUnit::Kilometres:
-      return 1000 / MetresPerLightYear;
-    case TDistanceUnit::LightYears:
-      break;
-  }
-  return 1;
-}
-
 }  // namespace
 
 std::optional<TFactorSpeed> CalcFactorSpeed(Extended Factor) {
@@ -269,22 +255,17 @@ std::optional<TReturnFlight> CalcReturnFlight(const TBrakedFlight& Flight, Exten
   return Calculate(ReturnFlight, Flight, DepartureYear, DepartureAge, Stay);
 }
 
-Extended ToLightYears(Extended Value, TDistanceUnit Unit) {
-  return Calculate([](Extended V, TDistanceUnit U) { return V * LightYearsPer(U); }, Value, Unit);
+constexpr TUnitSize LightYear{1, 1};
+constexpr TUnitSize Parsec{LightYearsPerParsec, 1};
+constexpr TUnitSize AstronomicalUnit{MetresPerAstronomicalUnit / MetresPerLightYear, 1};
+constexpr TUnitSize Kilometre{1000 / MetresPerLightYear, 1};
+constexpr TUnitSize JulianYear{1, 1};
+constexpr TUnitSize Day{1, DaysPerYear};
+
+Extended ToBaseUnit(Extended Value, const TUnitSize& Unit) {
+  return Calculate([](Extended V, TUnitSize U) { return V * U.Size / U.Count; }, Value, Unit);
 }
 
-Extended FromLightYears(Extended Value, TDistanceUnit Unit) {
-  return Calculate([](Extended V, TDistanceUnit U) { return V / LightYearsPer(U); }, Value, Unit);
-}
-
-Extended ToYears(Extended Value, TTimeUnit Unit) {
-  return Calculate(
-      [](Extended V, TTimeUnit U) { return U == TTimeUnit::Days ? V / DaysPerYear : V; }, Value,
-      Unit);
-}
-
-Extended FromYears(Extended Value, TTimeUnit Unit) {
-  return Calculate(
-      [](Extended V, TTimeUnit U) { return U == TTimeUnit::Days ? V * DaysPerYear : V; }, Value,
-      Unit);
+Extended FromBaseUnit(Extended Value, const TUnitSize& Unit) {
+  return Calculate([](Extended V, TUnitSize U) { return V * U.Count / U.Size; }, Value, Unit);
 }

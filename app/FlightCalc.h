@@ -9,7 +9,7 @@
 //
 // Distances are light years, times Julian years (365.25 days of 86,400 s), speeds
 // fractions of c = 299,792,458 m/s and accelerations g = 9.80665 m/s². Other units are
-// converted at the edges (ToLightYears, FromLightYears, ...).
+// converted at the edges (ToBaseUnit, FromBaseUnit).
 //
 // A routine gives no value (std::nullopt) for an input out of its range or not a
 // finite number, and for a result too large for Extended: so a value is always finite
@@ -17,7 +17,7 @@
 
 #include <optional>
 
-#include "platform/SysUtils.h"
+#include "platform/Extended.h"
 
 struct TFactorSpeed {
   Extended Speed;      // in fractions of c
@@ -100,12 +100,24 @@ std::optional<TDeadlineFlight> CalcDeadlineFlight(Extended Distance, Extended De
 std::optional<TReturnFlight> CalcReturnFlight(const TBrakedFlight& Flight, Extended DepartureYear,
                                               Extended DepartureAge, Extended Stay);
 
-enum class TDistanceUnit { LightYears, Parsecs, AstronomicalUnits, Kilometres };
-enum class TTimeUnit { Years, Days };
+// A unit of distance or of time: its size in light years or in Julian years is Size / Count.
+// A unit that a year holds an exact number of times (365.25 days) keeps that number as its
+// Count, so that a conversion divides by it instead of multiplying by its rounded inverse;
+// any other unit has a Count of 1.
+struct TUnitSize {
+  Extended Size;
+  Extended Count;
+};
 
-// Value, in Unit, in light years or in Julian years, and back. NaN and infinities pass as
-// they are, and a result beyond Extended's range is infinite: the routines above refuse it.
-Extended ToLightYears(Extended Value, TDistanceUnit Unit);
-Extended FromLightYears(Extended Value, TDistanceUnit Unit);
-Extended ToYears(Extended Value, TTimeUnit Unit);
-Extended FromYears(Extended Value, TTimeUnit Unit);
+extern const TUnitSize LightYear;
+extern const TUnitSize Parsec;            // 648,000/π astronomical units
+extern const TUnitSize AstronomicalUnit;  // 149,597,870,700 m
+extern const TUnitSize Kilometre;
+extern const TUnitSize JulianYear;
+extern const TUnitSize Day;  // 86,400 s
+
+// Value, in Unit, in light years or in Julian years (Value · Size / Count), and back
+// (Value · Count / Size). NaN and infinities pass as they are, and a result beyond
+// Extended's range is infinite: the routines above refuse it.
+Extended ToBaseUnit(Extended Value, const TUnitSize& Unit);
+Extended FromBaseUnit(Extended Value, const TUnitSize& Unit);

@@ -3,7 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "app/Unit2.h"
 #include "fields/MyOnFeild.h"
+#include "fields/NumberFields.h"
 #include "platform/FormTemplates.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
@@ -73,15 +75,6 @@ Extended Combined(Extended A, Extended B, bool Plus) {
 }
 }  // namespace
 
-std::string FixSep(const std::string& S) {
-  std::string Result = S;
-  const char Sep = DecSep();
-  for (size_t I = Result.size(); I-- > 0;) {
-    if (Result[I] == '.' || Result[I] == ',') Result[I] = Sep;
-  }
-  return Result;
-}
-
 TVexaForm::TVexaForm(TWidgetSet& WidgetSet)
     : TForm(WidgetSet, DialogForm("VexaForm", "Кварелон", 858, 149, 400, 359)) {
   TWidgetSet& W = Widgets();
@@ -137,6 +130,8 @@ void TVexaForm::WireEvents() {
   Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
   Button5->OnClick = [this](TObject* Sender) { Button5Click(Sender); };
 }
+
+TVexaForm::~TVexaForm() = default;
 
 void TVexaForm::Start() {
   SetButtons();

@@ -13,17 +13,13 @@
 // same change road. A click on add or subtract writes the combined speed into Edit1,
 // whose change then runs inside that write. Button5 opens the flight window beside it.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "app/Unit2.h"
 #include "platform/Controls.h"
 #include "platform/WinApi.h"
 
-// The speed fields' limits: most characters, most decimals.
-constexpr int32_t NumMaxLen = 21;
-constexpr int32_t NumDecimals = 20;
+class TFlightForm;
 
 // The About message's parts, code page 1251. NewLine is LF then CR.
 extern const std::string NewLine;
@@ -32,13 +28,11 @@ extern const std::string AboutSpeeds;
 extern const std::string SiteAddress;
 extern const std::string AboutSite;
 
-// S with every "." and "," replaced by DecSep; the length never changes.
-std::string FixSep(const std::string& S);
-
 class TVexaForm : public TForm {
  public:
   // Makes the window and its controls from the template; no change event is raised.
   explicit TVexaForm(TWidgetSet& WidgetSet);
+  ~TVexaForm() override;
   std::string ClassName() const override { return "TVexaForm"; }
 
   TGroupBox* GroupBox1;

@@ -1,14 +1,11 @@
 #include "Unit2.h"
 
 #include <algorithm>
-#include <functional>
-#include <initializer_list>
-#include <optional>
-#include <vector>
+#include <iterator>
+#include <span>
 
-#include "app/FlightCalc.h"
-#include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
+#include "fields/NumberFields.h"
 #include "platform/FormTemplates.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
@@ -66,12 +63,6 @@ constexpr const char* TimeUnitHint = "Единица времени: юлиан�
 constexpr const char* CopyHint =
     "Скопировать всё окно в буфер обмена текстом: данные, результаты, единицы и постоянные";
 
-// The units as the lists offer them, and as the copied text writes them after a number.
-const std::vector<const char*> DistanceUnits = {"св. годах", "парсеках", "а. е.", "километрах"};
-const std::vector<const char*> DistanceSymbols = {"св. г.", "пк", "а. е.", "км"};
-const std::vector<const char*> TimeUnits = {"годах", "сутках"};
-const std::vector<const char*> TimeSymbols = {"г.", "сут."};
-
 constexpr const char* Constants =
     "Постоянные:\n"
     "юлианский год = 365,25 суток по 86 400 с\n"
@@ -82,14 +73,13 @@ constexpr const char* Constants =
 
 // The three columns of group boxes, and within a group two columns of fields, each under
 // its label.
-constexpr int FirstColumn = 16;
-constexpr int SecondColumn = 389;
-constexpr int ThirdColumn = 941;
+constexpr int ColumnLeft[] = {16, 389, 941};
 constexpr int NarrowGroup = 361;
 constexpr int WideGroup = 540;
 constexpr int FieldHeight = 24;
 constexpr int LabelHeight = 16;
 constexpr int GroupGap = 12;
+constexpr int ListWidth = 153;
 
 int LabelTop(int Row) {
   return 24 + 56 * Row;
@@ -119,211 +109,346 @@ int LabelWidth(const std::string& Caption) {
   return static_cast<int>(Cp1251FromUtf8(Caption).size()) * 69 / 10 + 1;
 }
 
-using TNumbers = std::vector<Extended>;
-
-// An input, or what a calculation made of its inputs: empty while an input it needs is
-// empty, no value where one is unreadable or out of range.
-template <class T>
-struct TOutcome {
-  bool Empty = false;
-  std::optional<T> Value;
+// A unit as its list offers it, as the copied text writes it after a number, and its size.
+struct TUnit {
+  const char* Name;
+  const char* Symbol;
+  const TUnitSize* Size;
 };
 
-TOutcome<Extended> Read(const TEdit* Edit) {
-  if (Edit->Text().empty()) return {true, std::nullopt};
+constexpr TUnit DistanceUnits[] = {{"св. годах", "св. г.", &LightYear},
+                                   {"парсеках", "пк", &Parsec},
+                                   {"а. е.", "а. е.", &AstronomicalUnit},
+                                   {"километрах", "км", &Kilometre}};
+constexpr TUnit TimeUnits[] = {{"годах", "г.", &JulianYear}, {"сутках", "сут.", &Day}};
+
+// A list of the units group, in the group's first row under its label, and its units.
+struct TUnitList {
+  TDropDownList* TFlightForm::*List;
+  const char* ListName;
+  TLabel* TFlightForm::*Label;
+  const char* LabelName;
+  int Left;
+  int LabelWidth;
+  const char* Caption;
+  const char* Hint;
+  std::span<const TUnit> Units;
+};
+
+constexpr TUnitList UnitLists[] = {
+    {&TFlightForm::DropDownList1, "DropDownList1", &TFlightForm::Label35, "Label35", 16, 91,
+     "Расстояния в", DistanceUnitHint, DistanceUnits},
+    {&TFlightForm::DropDownList2, "DropDownList2", &TFlightForm::Label36, "Label36", 192, 56,
+     "Время в", TimeUnitHint, TimeUnits},
+};
+// The measures of fields: a distance, a time, or neither.
+constexpr const TUnitList* Distances = &UnitLists[0];
+constexpr const TUnitList* Times = &UnitLists[1];
+constexpr const TUnitList* Plain = nullptr;
+
+const TUnit& ChosenUnit(const TFlightForm& Form, const TUnitList& Units) {
+  return Units.Units[static_cast<std::size_t>(std::max((Form.*Units.List)->ItemIndex(), 0))];
+}
+
+enum class TRole { Input, Result };
+
+// A field and its label, in Column (0 or 1) and Row of Group, and what it holds: numbers of
+// its own, or distances or times in the unit its Measure's list chooses. A group's fields
+// are made, and Tab runs through them, in the rows' order; the numbers of its inputs go to
+// its calculation, and those it gives come to its results, in that order.
+struct TField {
+  const char* Name;
+  TEdit* TFlightForm::*Edit;
+  const char* LabelName;
+  TLabel* TFlightForm::*Label;
+  TGroupBox* TFlightForm::*Group;
+  int Column;
+  int Row;
+  const char* Caption;
+  const char* Hint;
+  TRole Role;
+  const TUnitList* Measure;
+};
+
+// The tables name the window's members through F.
+using F = TFlightForm;
+constexpr TRole Input = TRole::Input;
+constexpr TRole Result = TRole::Result;
+
+constexpr TField FieldRows[] = {
+    {"Edit1", &F::Edit1, "Label1", &F::Label1, &F::GroupBox1, 0, 0, "Коэффициент", FactorHint,
+     Input, Plain},
+    {"Edit2", &F::Edit2, "Label2", &F::Label2, &F::GroupBox1, 1, 0, "Скорость, в долях С",
+     FactorSpeedHint, Result, Plain},
+    {"Edit13", &F::Edit13, "Label13", &F::Label13, &F::GroupBox1, 1, 1, "1 – v", ShortfallHint,
+     Result, Plain},
+
+    {"Edit3", &F::Edit3, "Label3", &F::Label3, &F::GroupBox2, 0, 0, "Расстояние", DistanceHint,
+     Input, Distances},
+    {"Edit4", &F::Edit4, "Label4", &F::Label4, &F::GroupBox2, 1, 0, "Скорость, в долях С",
+     SpeedHint, Input, Plain},
+    {"Edit5", &F::Edit5, "Label5", &F::Label5, &F::GroupBox2, 0, 1, "Время на Земле", EarthTimeHint,
+     Result, Times},
+    {"Edit6", &F::Edit6, "Label6", &F::Label6, &F::GroupBox2, 1, 1, "Время на борту", ShipTimeHint,
+     Result, Times},
+
+    {"Edit7", &F::Edit7, "Label7", &F::Label7, &F::GroupBox3, 0, 0, "Расстояние", DistanceHint,
+     Input, Distances},
+    {"Edit8", &F::Edit8, "Label8", &F::Label8, &F::GroupBox3, 1, 0, "Ускорение, в g",
+     AccelerationHint, Input, Plain},
+    {"Edit14", &F::Edit14, "Label14", &F::Label14, &F::GroupBox3, 0, 1,
+     "Предельная скорость, в долях С", CapHint, Input, Plain},
+    {"Edit15", &F::Edit15, "Label15", &F::Label15, &F::GroupBox3, 1, 1,
+     "Скорость истечения, в долях С", ExhaustHint, Input, Plain},
+    {"Edit9", &F::Edit9, "Label9", &F::Label9, &F::GroupBox3, 0, 2, "Время на Земле", EarthTimeHint,
+     Result, Times},
+    {"Edit10", &F::Edit10, "Label10", &F::Label10, &F::GroupBox3, 1, 2, "Время на борту",
+     ShipTimeHint, Result, Times},
+    {"Edit11", &F::Edit11, "Label11", &F::Label11, &F::GroupBox3, 0, 3, "Пиковая скорость",
+     TopSpeedHint, Result, Plain},
+    {"Edit16", &F::Edit16, "Label16", &F::Label16, &F::GroupBox3, 1, 3, "1 – v", ShortfallHint,
+     Result, Plain},
+    {"Edit12", &F::Edit12, "Label12", &F::Label12, &F::GroupBox3, 0, 4, "Пиковый коэффициент",
+     TopFactorHint, Result, Plain},
+    {"Edit17", &F::Edit17, "Label17", &F::Label17, &F::GroupBox3, 1, 4, "Путь по инерции",
+     CoastHint, Result, Distances},
+    {"Edit18", &F::Edit18, "Label18", &F::Label18, &F::GroupBox3, 0, 5, "Отношение масс",
+     MassRatioHint, Result, Plain},
+    {"Edit19", &F::Edit19, "Label19", &F::Label19, &F::GroupBox3, 1, 5, "Топливо на тонну груза, т",
+     FuelHint, Result, Plain},
+
+    {"Edit28", &F::Edit28, "Label28", &F::Label28, &F::GroupBox6, 0, 0, "Год отправления", YearHint,
+     Input, Plain},
+    {"Edit29", &F::Edit29, "Label29", &F::Label29, &F::GroupBox6, 1, 0, "Возраст при отправлении",
+     AgeHint, Input, Plain},
+    {"Edit30", &F::Edit30, "Label30", &F::Label30, &F::GroupBox6, 0, 1, "Стоянка у цели", StayHint,
+     Input, Times},
+    {"Edit31", &F::Edit31, "Label31", &F::Label31, &F::GroupBox6, 0, 2, "Год прибытия", ArrivalHint,
+     Result, Plain},
+    {"Edit32", &F::Edit32, "Label32", &F::Label32, &F::GroupBox6, 1, 2, "Год возвращения",
+     ReturnYearHint, Result, Plain},
+    {"Edit33", &F::Edit33, "Label33", &F::Label33, &F::GroupBox6, 0, 3,
+     "Возраст экипажа по возвращении", CrewAgeHint, Result, Plain},
+    {"Edit34", &F::Edit34, "Label34", &F::Label34, &F::GroupBox6, 1, 3,
+     "Возраст оставшегося на Земле", EarthAgeHint, Result, Plain},
+
+    {"Edit20", &F::Edit20, "Label20", &F::Label20, &F::GroupBox4, 0, 0, "Время на борту",
+     BudgetTimeHint, Input, Times},
+    {"Edit21", &F::Edit21, "Label21", &F::Label21, &F::GroupBox4, 1, 0, "Ускорение, в g",
+     AccelerationHint, Input, Plain},
+    {"Edit22", &F::Edit22, "Label22", &F::Label22, &F::GroupBox4, 0, 1, "Расстояние", ReachedHint,
+     Result, Distances},
+    {"Edit23", &F::Edit23, "Label23", &F::Label23, &F::GroupBox4, 1, 1, "Время на Земле",
+     EarthTimeHint, Result, Times},
+
+    {"Edit24", &F::Edit24, "Label24", &F::Label24, &F::GroupBox5, 0, 0, "Расстояние", DistanceHint,
+     Input, Distances},
+    {"Edit25", &F::Edit25, "Label25", &F::Label25, &F::GroupBox5, 1, 0, "Срок по часам Земли",
+     DeadlineHint, Input, Times},
+    {"Edit26", &F::Edit26, "Label26", &F::Label26, &F::GroupBox5, 0, 1, "Ускорение, в g",
+     NeededHint, Result, Plain},
+    {"Edit27", &F::Edit27, "Label27", &F::Label27, &F::GroupBox5, 1, 1, "Время на борту",
+     ShipTimeHint, Result, Times},
+};
+
+// The fields of Group, in the table's order.
+std::vector<TField> FieldsOf(TGroupBox* TFlightForm::*Group) {
+  std::vector<TField> Fields;
+  std::copy_if(std::begin(FieldRows), std::end(FieldRows), std::back_inserter(Fields),
+               [Group](const TField& Field) { return Field.Group == Group; });
+  return Fields;
+}
+
+// The rows of Group's fields: at least one, which the units group's lists fill.
+int RowsOf(TGroupBox* TFlightForm::*Group) {
+  int Rows = 1;
+  for (const TField& Field : FieldsOf(Group)) Rows = std::max(Rows, Field.Row + 1);
+  return Rows;
+}
+
+using TNumber = TFlightOutcome<Extended>;
+
+TNumber Read(const TEdit& Edit) {
+  if (Edit.Text().empty()) return {true, std::nullopt};
   try {
-    return {false, StrToFloat(FixSep(Edit->Text()))};
+    return {false, StrToFloat(FixSep(Edit.Text()))};
   } catch (const EConvertError&) {
-    return {false, std::nullopt};
+    return {};
   }
 }
 
-// Calc over the values of Inputs, unless one is empty or has none.
+// Empty, "-" or the number.
+std::string Shown(const TNumber& Number) {
+  return Number.Empty ? "" : Number.Value ? FloatToStr(*Number.Value) : "-";
+}
+
+// Number converted by Conversion between the unit chosen for Field and light years or
+// years; a plain number as it is.
+TNumber Converted(TNumber Number, const TField& Field, const TFlightForm& Form,
+                  Extended (*Conversion)(Extended, const TUnitSize&)) {
+  if (Field.Measure && Number.Value) {
+    Number.Value = Conversion(*Number.Value, *ChosenUnit(Form, *Field.Measure).Size);
+  }
+  return Number;
+}
+
+// Calc over the values of Inputs, unless one is empty or has none, the first such one
+// deciding.
+template <class TCalc, class... TInputs>
+auto Computed(const TCalc& Calc, const TInputs&... Inputs) {
+  using T = typename decltype(Calc(*Inputs.Value...))::value_type;
+  for (const TNumber* Number : {&Inputs...}) {
+    if (Number->Empty) return TFlightOutcome<T>{true, std::nullopt};
+    if (!Number->Value) return TFlightOutcome<T>{};
+  }
+  return TFlightOutcome<T>{false, Calc(*Inputs.Value...)};
+}
+
+// Calc over Flight and the values of Inputs: empty while the flight is, else as Computed,
+// with no value where the flight has none.
+template <class TCalc, class... TInputs>
+auto AfterFlight(const TFlightOutcome<TBrakedFlight>& Flight, const TCalc& Calc,
+                 const TInputs&... Inputs) {
+  using T = typename decltype(Calc(*Flight.Value, *Inputs.Value...))::value_type;
+  if (Flight.Empty) return TFlightOutcome<T>{true, std::nullopt};
+  return Computed(
+      [&](auto... Values) -> std::optional<T> {
+        if (!Flight.Value) return std::nullopt;
+        return Calc(*Flight.Value, Values...);
+      },
+      Inputs...);
+}
+
+// The number Member of an outcome's value.
 template <class T>
-TOutcome<T> Computed(std::initializer_list<TOutcome<Extended>> Inputs,
-                     const std::function<std::optional<T>(const TNumbers&)>& Calc) {
-  TNumbers Values;
-  for (const TOutcome<Extended>& Input : Inputs) {
-    if (Input.Empty) return {true, std::nullopt};
-    if (!Input.Value) return {};
-    Values.push_back(*Input.Value);
-  }
-  return {false, Calc(Values)};
-}
-
-// Shows Results: empty, "-" in each, or the numbers.
-void ShowResults(const TOutcome<TNumbers>& Outcome, std::initializer_list<TEdit*> Results) {
-  for (std::size_t I = 0; TEdit * Result : Results) {
-    Result->SetText(Outcome.Empty ? "" : Outcome.Value ? FloatToStr((*Outcome.Value)[I++]) : "-");
-  }
-}
-
-TDistanceUnit DistanceUnitOf(const TDropDownList* List) {
-  return static_cast<TDistanceUnit>(std::max(List->ItemIndex(), 0));
-}
-
-TTimeUnit TimeUnitOf(const TDropDownList* List) {
-  return static_cast<TTimeUnit>(std::max(List->ItemIndex(), 0));
+TNumber Of(const TFlightOutcome<T>& Outcome, Extended T::*Member) {
+  if (!Outcome.Value) return {Outcome.Empty, std::nullopt};
+  return {false, *Outcome.Value.*Member};
 }
 }  // namespace
 
+// A group of fields at Column (0 to 2), under the group before it in that column, with
+// rows enough for its fields. Calculation fills it; a group that Follows another takes
+// what that one's calculation keeps, and so stands after it in the table and is
+// recalculated after it. The units group has no calculation: it holds the two lists.
+struct TFlightForm::TGroupRow {
+  const char* Name;
+  TGroupBox* TFlightForm::*Box;
+  int Column;
+  int Width;
+  const char* Caption;
+  TNumbers (TFlightForm::*Calculation)(const TNumbers& In);
+  TGroupBox* TFlightForm::*Follows;
+};
+
+constexpr TFlightForm::TGroupRow TFlightForm::GroupRows[] = {
+    {"GroupBox7", &F::GroupBox7, 0, NarrowGroup, "Единицы", nullptr, nullptr},
+    {"GroupBox1", &F::GroupBox1, 0, NarrowGroup, "Скорость по коэффициенту", &F::FactorSpeed,
+     nullptr},
+    {"GroupBox2", &F::GroupBox2, 0, NarrowGroup, "Полёт с постоянной скоростью", &F::SteadyFlight,
+     nullptr},
+    {"GroupBox3", &F::GroupBox3, 1, WideGroup, "Полёт с ускорением и торможением", &F::BrakedFlight,
+     nullptr},
+    {"GroupBox6", &F::GroupBox6, 1, WideGroup, "Обратный путь", &F::ReturnFlight, &F::GroupBox3},
+    {"GroupBox4", &F::GroupBox4, 2, NarrowGroup, "Дальность за время на борту", &F::BudgetFlight,
+     nullptr},
+    {"GroupBox5", &F::GroupBox5, 2, NarrowGroup, "Успеть к сроку", &F::DeadlineFlight, nullptr},
+};
+
 TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
     : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1318, 660)) {
-  TWidgetSet& W = Widgets();
   // Made in the template's order, which is also the tab order within each parent: down
-  // the first column, then the second, then the third, as the window reads.
-  GroupBox7 = NewGroup("GroupBox7", FirstColumn, 16, NarrowGroup, 1, 0, "Единицы");
-  Label35 = Own(W.NewLabel(
-      *GroupBox7, Captioned(At("Label35", 16, LabelTop(0), 91, LabelHeight), "Расстояния в")));
-  DropDownList1 = Own(W.NewDropDownList(
-      *GroupBox7,
-      Hinted(At("DropDownList1", 16, FieldTop(0), 153, FieldHeight, 0), DistanceUnitHint)));
-  Label36 = Own(W.NewLabel(*GroupBox7,
-                           Captioned(At("Label36", 192, LabelTop(0), 56, LabelHeight), "Время в")));
-  DropDownList2 = Own(W.NewDropDownList(
-      *GroupBox7,
-      Hinted(At("DropDownList2", 192, FieldTop(0), 153, FieldHeight, 1), TimeUnitHint)));
-
-  GroupBox1 =
-      NewGroup("GroupBox1", FirstColumn, 112, NarrowGroup, 2, 1, "Скорость по коэффициенту");
-  Edit1 = NewField(Label1, "1", 0, 0, 0, "Коэффициент", FactorHint, false, TMeasure::Plain);
-  Edit2 =
-      NewField(Label2, "2", 1, 0, 1, "Скорость, в долях С", FactorSpeedHint, true, TMeasure::Plain);
-  Edit13 = NewField(Label13, "13", 1, 1, 2, "1 – v", ShortfallHint, true, TMeasure::Plain);
-
-  GroupBox2 =
-      NewGroup("GroupBox2", FirstColumn, 264, NarrowGroup, 2, 2, "Полёт с постоянной скоростью");
-  Edit3 = NewField(Label3, "3", 0, 0, 0, "Расстояние", DistanceHint, false, TMeasure::Distance);
-  Edit4 = NewField(Label4, "4", 1, 0, 1, "Скорость, в долях С", SpeedHint, false, TMeasure::Plain);
-  Edit5 = NewField(Label5, "5", 0, 1, 2, "Время на Земле", EarthTimeHint, true, TMeasure::Time);
-  Edit6 = NewField(Label6, "6", 1, 1, 3, "Время на борту", ShipTimeHint, true, TMeasure::Time);
-
-  GroupBox3 =
-      NewGroup("GroupBox3", SecondColumn, 16, WideGroup, 6, 3, "Полёт с ускорением и торможением");
-  Edit7 = NewField(Label7, "7", 0, 0, 0, "Расстояние", DistanceHint, false, TMeasure::Distance);
-  Edit8 =
-      NewField(Label8, "8", 1, 0, 1, "Ускорение, в g", AccelerationHint, false, TMeasure::Plain);
-  Edit14 = NewField(Label14, "14", 0, 1, 2, "Предельная скорость, в долях С", CapHint, false,
-                    TMeasure::Plain);
-  Edit15 = NewField(Label15, "15", 1, 1, 3, "Скорость истечения, в долях С", ExhaustHint, false,
-                    TMeasure::Plain);
-  Edit9 = NewField(Label9, "9", 0, 2, 4, "Время на Земле", EarthTimeHint, true, TMeasure::Time);
-  Edit10 = NewField(Label10, "10", 1, 2, 5, "Время на борту", ShipTimeHint, true, TMeasure::Time);
-  Edit11 =
-      NewField(Label11, "11", 0, 3, 6, "Пиковая скорость", TopSpeedHint, true, TMeasure::Plain);
-  Edit16 = NewField(Label16, "16", 1, 3, 7, "1 – v", ShortfallHint, true, TMeasure::Plain);
-  Edit12 =
-      NewField(Label12, "12", 0, 4, 8, "Пиковый коэффициент", TopFactorHint, true, TMeasure::Plain);
-  Edit17 = NewField(Label17, "17", 1, 4, 9, "Путь по инерции", CoastHint, true, TMeasure::Distance);
-  Edit18 =
-      NewField(Label18, "18", 0, 5, 10, "Отношение масс", MassRatioHint, true, TMeasure::Plain);
-  Edit19 = NewField(Label19, "19", 1, 5, 11, "Топливо на тонну груза, т", FuelHint, true,
-                    TMeasure::Plain);
-
-  GroupBox6 = NewGroup("GroupBox6", SecondColumn, 16 + GroupHeight(6) + GroupGap, WideGroup, 4, 4,
-                       "Обратный путь");
-  Edit28 = NewField(Label28, "28", 0, 0, 0, "Год отправления", YearHint, false, TMeasure::Plain);
-  Edit29 =
-      NewField(Label29, "29", 1, 0, 1, "Возраст при отправлении", AgeHint, false, TMeasure::Plain);
-  Edit30 = NewField(Label30, "30", 0, 1, 2, "Стоянка у цели", StayHint, false, TMeasure::Time);
-  Edit31 = NewField(Label31, "31", 0, 2, 3, "Год прибытия", ArrivalHint, true, TMeasure::Plain);
-  Edit32 =
-      NewField(Label32, "32", 1, 2, 4, "Год возвращения", ReturnYearHint, true, TMeasure::Plain);
-  Edit33 = NewField(Label33, "33", 0, 3, 5, "Возраст экипажа по возвращении", CrewAgeHint, true,
-                    TMeasure::Plain);
-  Edit34 = NewField(Label34, "34", 1, 3, 6, "Возраст оставшегося на Земле", EarthAgeHint, true,
-                    TMeasure::Plain);
-
-  GroupBox4 =
-      NewGroup("GroupBox4", ThirdColumn, 16, NarrowGroup, 2, 5, "Дальность за время на борту");
-  Edit20 =
-      NewField(Label20, "20", 0, 0, 0, "Время на борту", BudgetTimeHint, false, TMeasure::Time);
-  Edit21 =
-      NewField(Label21, "21", 1, 0, 1, "Ускорение, в g", AccelerationHint, false, TMeasure::Plain);
-  Edit22 = NewField(Label22, "22", 0, 1, 2, "Расстояние", ReachedHint, true, TMeasure::Distance);
-  Edit23 = NewField(Label23, "23", 1, 1, 3, "Время на Земле", EarthTimeHint, true, TMeasure::Time);
-
-  GroupBox5 = NewGroup("GroupBox5", ThirdColumn, 16 + GroupHeight(2) + GroupGap, NarrowGroup, 2, 6,
-                       "Успеть к сроку");
-  Edit24 = NewField(Label24, "24", 0, 0, 0, "Расстояние", DistanceHint, false, TMeasure::Distance);
-  Edit25 =
-      NewField(Label25, "25", 1, 0, 1, "Срок по часам Земли", DeadlineHint, false, TMeasure::Time);
-  Edit26 = NewField(Label26, "26", 0, 1, 2, "Ускорение, в g", NeededHint, true, TMeasure::Plain);
-  Edit27 = NewField(Label27, "27", 1, 1, 3, "Время на борту", ShipTimeHint, true, TMeasure::Time);
-
-  Button1 = Own(W.NewButton(
-      Window(), Hinted(Captioned(At("Button1", ThirdColumn + NarrowGroup - 120, 612, 120, 32, 7),
+  // the first column, then the second, then the third, as the window reads; each group
+  // under the last one of its column.
+  int Tops[std::size(ColumnLeft)] = {16, 16, 16};
+  for (int Tab = 0; const TGroupRow& Group : GroupRows) {
+    int& Top = Tops[Group.Column];
+    MakeGroup(Group, Tab++, Top);
+    Top += GroupHeight(RowsOf(Group.Box)) + GroupGap;
+  }
+  Button1 = Own(Widgets().NewButton(
+      Window(), Hinted(Captioned(At("Button1", ColumnLeft[2] + NarrowGroup - 120, 612, 120, 32,
+                                    static_cast<int>(std::size(GroupRows))),
                                  "Копировать"),
                        CopyHint)));
-
-  for (const auto& [List, Units] :
-       {std::pair{DropDownList1, &DistanceUnits}, {DropDownList2, &TimeUnits}}) {
-    std::vector<std::string> Items;
-    for (const char* Unit : *Units) Items.push_back(Cp1251FromUtf8(Unit));
-    List->SetItems(Items);
-  }
-  for (TDropDownList* List : {DropDownList1, DropDownList2}) List->SetItemIndex(0);
-  Label35->SetFocusControl(DropDownList1);
-  Label36->SetFocusControl(DropDownList2);
   WireEvents();
   Edit8->SetText("1");
   Edit21->SetText("1");
 }
 
-TGroupBox* TFlightForm::NewGroup(const char* Name, int Left, int Top, int Width, int Rows,
-                                 int TabOrder, const char* Caption) {
-  FGroup = Own(Widgets().NewGroupBox(
-      Window(), Captioned(At(Name, Left, Top, Width, GroupHeight(Rows), TabOrder), Caption)));
-  FGroupWidth = Width;
-  FGroups.push_back({Cp1251FromUtf8(Caption), {}});
-  return FGroup;
+void TFlightForm::MakeGroup(const TGroupRow& Group, int TabOrder, int Top) {
+  TGroupBox* Box = Own(Widgets().NewGroupBox(
+      Window(), Captioned(At(Group.Name, ColumnLeft[Group.Column], Top, Group.Width,
+                             GroupHeight(RowsOf(Group.Box)), TabOrder),
+                          Group.Caption)));
+  this->*Group.Box = Box;
+  if (Group.Box == &TFlightForm::GroupBox7) MakeUnitLists();
+  for (int Tab = 0; const TField& Field : FieldsOf(Group.Box)) {
+    const int Left = FieldLeft(Group.Width, Field.Column);
+    TLabel* Label =
+        Own(Widgets().NewLabel(*Box, Captioned(At(Field.LabelName, Left, LabelTop(Field.Row),
+                                                  LabelWidth(Field.Caption), LabelHeight),
+                                               Field.Caption)));
+    const TControlTemplate Template = Hinted(
+        At(Field.Name, Left, FieldTop(Field.Row), FieldWidth(Group.Width), FieldHeight, Tab++),
+        Field.Hint);
+    TEdit* Edit =
+        Own(Widgets().NewEdit(*Box, Field.Role == Result ? ReadOnly(Template) : Template));
+    Label->SetFocusControl(Edit);
+    this->*Field.Label = Label;
+    this->*Field.Edit = Edit;
+  }
 }
 
-TEdit* TFlightForm::NewField(TLabel*& Label, const char* Number, int Column, int Row, int Tab,
-                             const char* Caption, const char* Hint, bool Result, TMeasure Measure) {
-  const int Left = FieldLeft(FGroupWidth, Column);
-  const std::string Edit = std::string("Edit") + Number;
-  const std::string LabelName = std::string("Label") + Number;
-  Label = Own(Widgets().NewLabel(*FGroup, Captioned(At(LabelName.c_str(), Left, LabelTop(Row),
-                                                       LabelWidth(Caption), LabelHeight),
-                                                    Caption)));
-  TControlTemplate Field = Hinted(
-      At(Edit.c_str(), Left, FieldTop(Row), FieldWidth(FGroupWidth), FieldHeight, Tab), Hint);
-  TEdit* Made = Own(Widgets().NewEdit(*FGroup, Result ? ReadOnly(Field) : Field));
-  Label->SetFocusControl(Made);
-  FGroups.back().Fields.push_back({Cp1251FromUtf8(Caption), Made, Measure});
-  return Made;
+void TFlightForm::MakeUnitLists() {
+  for (int Tab = 0; const TUnitList& Units : UnitLists) {
+    TLabel* Label = Own(Widgets().NewLabel(
+        *GroupBox7,
+        Captioned(At(Units.LabelName, Units.Left, LabelTop(0), Units.LabelWidth, LabelHeight),
+                  Units.Caption)));
+    TDropDownList* List = Own(Widgets().NewDropDownList(
+        *GroupBox7,
+        Hinted(At(Units.ListName, Units.Left, FieldTop(0), ListWidth, FieldHeight, Tab++),
+               Units.Hint)));
+    std::vector<std::string> Items;
+    for (const TUnit& Unit : Units.Units) Items.push_back(Cp1251FromUtf8(Unit.Name));
+    List->SetItems(Items);
+    List->SetItemIndex(0);
+    Label->SetFocusControl(List);
+    this->*Units.Label = Label;
+    this->*Units.List = List;
+  }
 }
 
 void TFlightForm::WireEvents() {
-  for (TEdit* Input : {Edit1, Edit3, Edit4, Edit7, Edit8, Edit14, Edit15, Edit28, Edit29, Edit30,
-                       Edit20, Edit21, Edit24, Edit25}) {
-    Input->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
-    Input->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
+  for (const TField& Field : FieldRows) {
+    if (Field.Role != Input) continue;
+    TEdit* Edit = this->*Field.Edit;
+    Edit->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
+    Edit->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
   }
-  for (TDropDownList* List : {DropDownList1, DropDownList2}) {
-    List->OnChange = [this](TObject* Sender) { DropDownList1Change(Sender); };
+  for (const TUnitList& Units : UnitLists) {
+    (this->*Units.List)->OnChange = [this](TObject* Sender) { DropDownList1Change(Sender); };
   }
   Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
 }
 
+const TFlightForm::TGroupRow& TFlightForm::GroupOf(TGroupBox* TFlightForm::*Box) {
+  return *std::find_if(std::begin(GroupRows), std::end(GroupRows),
+                       [Box](const TGroupRow& Group) { return Group.Box == Box; });
+}
+
+bool TFlightForm::InUnits(const TGroupRow& Group) {
+  for (const TField& Field : FieldsOf(Group.Box)) {
+    if (Field.Measure) return true;
+  }
+  return Group.Follows && InUnits(GroupOf(Group.Follows));
+}
+
 void TFlightForm::Edit1Change(TObject* Sender) {
   NumFeildChange(Sender, NumMaxLen, NumDecimals, false);
-  const auto Among = [Sender](std::initializer_list<const TEdit*> Inputs) {
-    return std::find(Inputs.begin(), Inputs.end(), Sender) != Inputs.end();
-  };
-  if (Sender == Edit1) {
-    SetFactorSpeed();
-  } else if (Among({Edit3, Edit4})) {
-    SetSteadyFlight();
-  } else if (Among({Edit7, Edit8, Edit14, Edit15})) {
-    SetBrakedFlight();
-  } else if (Among({Edit28, Edit29, Edit30})) {
-    SetReturnFlight();
-  } else if (Among({Edit20, Edit21})) {
-    SetBudgetFlight();
-  } else {
-    SetDeadlineFlight();
+  for (const TField& Field : FieldRows) {
+    if (this->*Field.Edit == Sender) Recalculate(GroupOf(Field.Group));
   }
 }
 
@@ -332,149 +457,111 @@ void TFlightForm::Edit1KeyPress(TObject* Sender, char& Key) {
 }
 
 void TFlightForm::DropDownList1Change(TObject* /*Sender*/) {
-  // The inputs keep their numbers, now read in the new units.
-  SetSteadyFlight();
-  SetBrakedFlight();
-  SetBudgetFlight();
-  SetDeadlineFlight();
+  // The inputs keep their numbers, now read in the new units. The table has a group after
+  // the one it follows, which each group here is shown after, once.
+  for (const TGroupRow& Group : GroupRows) {
+    if (InUnits(Group)) Show(Group);
+  }
 }
 
 void TFlightForm::Button1Click(TObject* /*Sender*/) {
   Widgets().SetClipboardText(CopyText());
 }
 
-void TFlightForm::SetFactorSpeed() {
-  ShowResults(Computed<TNumbers>({Read(Edit1)},
-                                 [](const TNumbers& In) -> std::optional<TNumbers> {
-                                   const auto Speed = CalcFactorSpeed(In[0]);
-                                   if (!Speed) return std::nullopt;
-                                   return TNumbers{Speed->Speed, Speed->Shortfall};
-                                 }),
-              {Edit2, Edit13});
-}
-
-void TFlightForm::SetSteadyFlight() {
-  const TDistanceUnit Distance = DistanceUnitOf(DropDownList1);
-  const TTimeUnit Time = TimeUnitOf(DropDownList2);
-  ShowResults(
-      Computed<TNumbers>(
-          {Read(Edit3), Read(Edit4)},
-          [=](const TNumbers& In) -> std::optional<TNumbers> {
-            const auto Flight = CalcSteadyFlight(ToLightYears(In[0], Distance), In[1]);
-            if (!Flight) return std::nullopt;
-            return TNumbers{FromYears(Flight->EarthTime, Time), FromYears(Flight->ShipTime, Time)};
-          }),
-      {Edit5, Edit6});
-}
-
-namespace {
-// The flight of the accelerating group: Distance and Acceleration, and the cap, which may
-// be empty (none) but not unreadable.
-TOutcome<TBrakedFlight> BrakedFlight(const TEdit* Distance, const TEdit* Acceleration,
-                                     const TEdit* Cap, TDistanceUnit Unit) {
-  const TOutcome<Extended> Capped = Read(Cap);
-  return Computed<TBrakedFlight>({Read(Distance), Read(Acceleration)},
-                                 [&](const TNumbers& In) -> std::optional<TBrakedFlight> {
-                                   if (!Capped.Empty && !Capped.Value) return std::nullopt;
-                                   return CalcBrakedFlight(ToLightYears(In[0], Unit), In[1],
-                                                           Capped.Value);
-                                 });
-}
-}  // namespace
-
-void TFlightForm::SetBrakedFlight() {
-  const TDistanceUnit Distance = DistanceUnitOf(DropDownList1);
-  const TTimeUnit Time = TimeUnitOf(DropDownList2);
-  const TOutcome<TBrakedFlight> Flight = BrakedFlight(Edit7, Edit8, Edit14, Distance);
-  TOutcome<TNumbers> Shown{Flight.Empty, std::nullopt};
-  if (Flight.Value) {
-    const TBrakedFlight& F = *Flight.Value;
-    Shown.Value = TNumbers{FromYears(F.EarthTime, Time),
-                           FromYears(F.ShipTime, Time),
-                           F.TopSpeed,
-                           F.TopShortfall,
-                           F.TopFactor,
-                           FromLightYears(F.CoastDistance, Distance)};
+void TFlightForm::Recalculate(const TGroupRow& Group) {
+  Show(Group);
+  for (const TGroupRow& Follower : GroupRows) {
+    if (Follower.Follows == Group.Box) Recalculate(Follower);
   }
-  ShowResults(Shown, {Edit9, Edit10, Edit11, Edit16, Edit12, Edit17});
-  // The fuel needs the flight, and an exhaust speed of its own.
-  const TOutcome<TNumbers> Fuel =
-      Flight.Empty
-          ? Shown
-          : Computed<TNumbers>({Read(Edit15)}, [&](const TNumbers& In) -> std::optional<TNumbers> {
-              if (!Flight.Value) return std::nullopt;
-              const auto F = CalcFuel(Flight.Value->TopRapidity, In[0]);
-              if (!F) return std::nullopt;
-              return TNumbers{F->MassRatio, F->FuelPerTonne};
-            });
-  ShowResults(Fuel, {Edit18, Edit19});
-  SetReturnFlight();
 }
 
-void TFlightForm::SetReturnFlight() {
-  const TTimeUnit Time = TimeUnitOf(DropDownList2);
-  const TOutcome<TBrakedFlight> Flight =
-      BrakedFlight(Edit7, Edit8, Edit14, DistanceUnitOf(DropDownList1));
-  TOutcome<TNumbers> Shown{Flight.Empty, std::nullopt};
-  if (!Flight.Empty) {
-    Shown = Computed<TNumbers>({Read(Edit28), Read(Edit29), Read(Edit30)},
-                               [&](const TNumbers& In) -> std::optional<TNumbers> {
-                                 if (!Flight.Value) return std::nullopt;
-                                 const auto Return = CalcReturnFlight(*Flight.Value, In[0], In[1],
-                                                                      ToYears(In[2], Time));
-                                 if (!Return) return std::nullopt;
-                                 return TNumbers{Return->ArrivalYear, Return->ReturnYear,
-                                                 Return->CrewAge, Return->EarthAge};
-                               });
+void TFlightForm::Show(const TGroupRow& Group) {
+  TNumbers In;
+  for (const TField& Field : FieldsOf(Group.Box)) {
+    if (Field.Role == Input) {
+      In.push_back(Converted(Read(*(this->*Field.Edit)), Field, *this, ToBaseUnit));
+    }
   }
-  ShowResults(Shown, {Edit31, Edit32, Edit33, Edit34});
+  const TNumbers Out = (this->*Group.Calculation)(In);
+  std::size_t Next = 0;
+  for (const TField& Field : FieldsOf(Group.Box)) {
+    if (Field.Role == Result) {
+      (this->*Field.Edit)->SetText(Shown(Converted(Out.at(Next++), Field, *this, FromBaseUnit)));
+    }
+  }
 }
 
-void TFlightForm::SetBudgetFlight() {
-  const TDistanceUnit Distance = DistanceUnitOf(DropDownList1);
-  const TTimeUnit Time = TimeUnitOf(DropDownList2);
-  ShowResults(Computed<TNumbers>({Read(Edit20), Read(Edit21)},
-                                 [=](const TNumbers& In) -> std::optional<TNumbers> {
-                                   const auto Flight =
-                                       CalcBudgetFlight(ToYears(In[0], Time), In[1]);
-                                   if (!Flight) return std::nullopt;
-                                   return TNumbers{FromLightYears(Flight->Distance, Distance),
-                                                   FromYears(Flight->EarthTime, Time)};
-                                 }),
-              {Edit22, Edit23});
+// Factor: its speed and 1 - v.
+TFlightForm::TNumbers TFlightForm::FactorSpeed(const TNumbers& In) {
+  const auto Speed = Computed(CalcFactorSpeed, In[0]);
+  return {Of(Speed, &TFactorSpeed::Speed), Of(Speed, &TFactorSpeed::Shortfall)};
 }
 
-void TFlightForm::SetDeadlineFlight() {
-  const TDistanceUnit Distance = DistanceUnitOf(DropDownList1);
-  const TTimeUnit Time = TimeUnitOf(DropDownList2);
-  ShowResults(
-      Computed<TNumbers>({Read(Edit24), Read(Edit25)},
-                         [=](const TNumbers& In) -> std::optional<TNumbers> {
-                           const auto Flight = CalcDeadlineFlight(ToLightYears(In[0], Distance),
-                                                                  ToYears(In[1], Time));
-                           if (!Flight) return std::nullopt;
-                           return TNumbers{Flight->Acceleration, FromYears(Flight->ShipTime, Time)};
-                         }),
-      {Edit26, Edit27});
+// Distance and speed: the times on Earth and aboard.
+TFlightForm::TNumbers TFlightForm::SteadyFlight(const TNumbers& In) {
+  const auto Flight = Computed(CalcSteadyFlight, In[0], In[1]);
+  return {Of(Flight, &TSteadyFlight::EarthTime), Of(Flight, &TSteadyFlight::ShipTime)};
+}
+
+// Distance, acceleration, speed cap and exhaust speed: the times, the top speed, 1 - v, the
+// top factor and the coast; the mass ratio and the fuel, which also need an exhaust speed.
+TFlightForm::TNumbers TFlightForm::BrakedFlight(const TNumbers& In) {
+  const TNumber& Cap = In[2];
+  FFlight = Computed(
+      [&Cap](Extended Far, Extended Acceleration) -> std::optional<TBrakedFlight> {
+        // The cap may be empty (none) but not unreadable.
+        if (!Cap.Empty && !Cap.Value) return std::nullopt;
+        return CalcBrakedFlight(Far, Acceleration, Cap.Value);
+      },
+      In[0], In[1]);
+  const auto Fuel = AfterFlight(
+      FFlight,
+      [](const TBrakedFlight& Flight, Extended Exhaust) {
+        return CalcFuel(Flight.TopRapidity, Exhaust);
+      },
+      In[3]);
+  return {Of(FFlight, &TBrakedFlight::EarthTime),
+          Of(FFlight, &TBrakedFlight::ShipTime),
+          Of(FFlight, &TBrakedFlight::TopSpeed),
+          Of(FFlight, &TBrakedFlight::TopShortfall),
+          Of(FFlight, &TBrakedFlight::TopFactor),
+          Of(FFlight, &TBrakedFlight::CoastDistance),
+          Of(Fuel, &TFuel::MassRatio),
+          Of(Fuel, &TFuel::FuelPerTonne)};
+}
+
+// Year of departure, age then and stay: the years of arrival and of return, the crew's age
+// then and that of one who stayed.
+TFlightForm::TNumbers TFlightForm::ReturnFlight(const TNumbers& In) {
+  const auto Return = AfterFlight(FFlight, CalcReturnFlight, In[0], In[1], In[2]);
+  return {Of(Return, &TReturnFlight::ArrivalYear), Of(Return, &TReturnFlight::ReturnYear),
+          Of(Return, &TReturnFlight::CrewAge), Of(Return, &TReturnFlight::EarthAge)};
+}
+
+// Time aboard and acceleration: the distance reached and the time on Earth.
+TFlightForm::TNumbers TFlightForm::BudgetFlight(const TNumbers& In) {
+  const auto Flight = Computed(CalcBudgetFlight, In[0], In[1]);
+  return {Of(Flight, &TBudgetFlight::Distance), Of(Flight, &TBudgetFlight::EarthTime)};
+}
+
+// Distance and deadline: the acceleration needed and the time aboard.
+TFlightForm::TNumbers TFlightForm::DeadlineFlight(const TNumbers& In) {
+  const auto Flight = Computed(CalcDeadlineFlight, In[0], In[1]);
+  return {Of(Flight, &TDeadlineFlight::Acceleration), Of(Flight, &TDeadlineFlight::ShipTime)};
 }
 
 std::string TFlightForm::CopyText() const {
-  const std::size_t Distance = static_cast<std::size_t>(DistanceUnitOf(DropDownList1));
-  const std::size_t Time = static_cast<std::size_t>(TimeUnitOf(DropDownList2));
   std::string Text = Cp1251FromUtf8("Кварелон — полёт\n");
-  Text += Cp1251FromUtf8(std::string("Расстояния в ") + DistanceUnits[Distance] + ", время в " +
-                         TimeUnits[Time] + "\n");
-  for (const TGroup& Group : FGroups) {
-    if (Group.Fields.empty()) continue;
-    Text += "\n" + Group.Caption + "\n";
-    for (const TField& Field : Group.Fields) {
-      const std::string Shown = Field.Edit->Text();
-      Text += Field.Caption + ':' + (Shown.empty() ? "" : ' ' + Shown);
-      const bool Number = !Shown.empty() && Shown != "-";
-      if (Number && Field.Measure == TMeasure::Distance) {
-        Text += ' ' + Cp1251FromUtf8(DistanceSymbols[Distance]);
-      } else if (Number && Field.Measure == TMeasure::Time) {
-        Text += ' ' + Cp1251FromUtf8(TimeSymbols[Time]);
+  Text += Cp1251FromUtf8(std::string("Расстояния в ") + ChosenUnit(*this, *Distances).Name +
+                         ", время в " + ChosenUnit(*this, *Times).Name + "\n");
+  for (const TGroupRow& Group : GroupRows) {
+    if (FieldsOf(Group.Box).empty()) continue;
+    Text += "\n" + Cp1251FromUtf8(Group.Caption) + "\n";
+    for (const TField& Field : FieldsOf(Group.Box)) {
+      const std::string Number = (this->*Field.Edit)->Text();
+      Text += Cp1251FromUtf8(Field.Caption) + ':' + (Number.empty() ? "" : ' ' + Number);
+      if (Field.Measure && !Number.empty() && Number != "-") {
+        Text += ' ' + Cp1251FromUtf8(ChosenUnit(*this, *Field.Measure).Symbol);
       }
       Text += '\n';
     }

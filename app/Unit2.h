@@ -16,11 +16,30 @@
 // the exhaust speed may stay empty: without a cap the ship turns at the midpoint, and
 // without an exhaust speed only the fuel stays empty. Button1 puts the whole window on the
 // clipboard as text.
+//
+// The window is three tables (Unit2.cpp): its groups, each with the one calculation that
+// fills it from its inputs; its fields, each with its group, place, caption, hint, whether
+// it is an input or a result, and whether it holds a distance, a time or a number of its
+// own; and the units the two lists offer. The rest follows from them: the order in which
+// the controls are made and Tab runs, the handlers of the inputs, the group a change
+// recalculates, the conversion of distances and times into light years and years before
+// a calculation and back out of them after it, and the copied text.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/FlightCalc.h"
 #include "platform/Controls.h"
+
+// What a field holds, or what a calculation makes of what fields hold: empty while a field
+// it needs is empty; no value while one holds no number or one out of range, or when the
+// result is out of range.
+template <class T>
+struct TFlightOutcome {
+  bool Empty = false;
+  std::optional<T> Value;
+};
 
 class TFlightForm : public TForm {
  public:
@@ -114,28 +133,11 @@ class TFlightForm : public TForm {
   void Edit1Change(TObject* Sender);
   // The key-press handler of the input fields.
   void Edit1KeyPress(TObject* Sender, char& Key);
-  // The change handler of the unit lists: every group again, in the new units.
+  // The change handler of the unit lists: every group with a distance or a time again, in
+  // the new units, and the way back with it.
   void DropDownList1Change(TObject* Sender);
   // Puts the window's text (CopyText) on the clipboard.
   void Button1Click(TObject* Sender);
-
-  // Shows in Edit2 and Edit13 the speed of Edit1's factor and 1 minus it.
-  void SetFactorSpeed();
-  // Shows in Edit5 and Edit6 the times of a flight over Edit3's distance at Edit4's speed.
-  void SetSteadyFlight();
-  // Shows in Edit9 to Edit12 and Edit16 to Edit19 the flight over Edit7's distance at
-  // Edit8's acceleration, capped at Edit14's speed, and its fuel at Edit15's exhaust speed;
-  // then the way back.
-  void SetBrakedFlight();
-  // Shows in Edit31 to Edit34 the return of that flight, leaving in Edit28's year at
-  // Edit29's age and staying Edit30.
-  void SetReturnFlight();
-  // Shows in Edit22 and Edit23 how far a ship gets in Edit20's time aboard at Edit21's
-  // acceleration, and in what time on Earth.
-  void SetBudgetFlight();
-  // Shows in Edit26 and Edit27 the acceleration that covers Edit24's distance by Edit25's
-  // time on Earth, and its time aboard.
-  void SetDeadlineFlight();
 
   // The window as plain text: the units, then each group's caption and its fields, one a
   // line as "caption: text unit", then the constants the window computes with. Lines end
@@ -143,28 +145,37 @@ class TFlightForm : public TForm {
   std::string CopyText() const;
 
  private:
-  // What a field holds: a distance, a time, or a number of its own unit.
-  enum class TMeasure { Plain, Distance, Time };
-  struct TField {
-    std::string Caption;
-    TEdit* Edit;
-    TMeasure Measure;
-  };
-  struct TGroup {
-    std::string Caption;
-    std::vector<TField> Fields;
-  };
+  // A group's numbers: its inputs' or its results', in the order of its fields.
+  using TNumbers = std::vector<TFlightOutcome<Extended>>;
+  struct TGroupRow;
+  // The groups, as the template makes them and Tab runs through them (Unit2.cpp).
+  static const TGroupRow GroupRows[];
 
-  // Makes a group box with Rows rows of fields; the fields made next go on it.
-  TGroupBox* NewGroup(const char* Name, int Left, int Top, int Width, int Rows, int TabOrder,
-                      const char* Caption);
-  // Makes EditNumber and its LabelNumber above it on the last group, in Column (0 or 1)
-  // and Row, Tab within the group; a Result is read-only.
-  TEdit* NewField(TLabel*& Label, const char* Number, int Column, int Row, int Tab,
-                  const char* Caption, const char* Hint, bool Result, TMeasure Measure);
+  // The groups' calculations: from the numbers of the group's inputs to those of its
+  // results, distances in light years, times in years, accelerations in g.
+  TNumbers FactorSpeed(const TNumbers& In);
+  TNumbers SteadyFlight(const TNumbers& In);
+  // Keeps its flight for the way back.
+  TNumbers BrakedFlight(const TNumbers& In);
+  // Of the flight the accelerating group keeps.
+  TNumbers ReturnFlight(const TNumbers& In);
+  TNumbers BudgetFlight(const TNumbers& In);
+  TNumbers DeadlineFlight(const TNumbers& In);
+
+  // Makes Group at Top with its fields, or with the unit lists for the units group.
+  void MakeGroup(const TGroupRow& Group, int TabOrder, int Top);
+  void MakeUnitLists();
   void WireEvents();
+  static const TGroupRow& GroupOf(TGroupBox* TFlightForm::*Box);
+  // Whether Group's numbers depend on the chosen units: it has a distance or a time, or it
+  // follows a group that has.
+  static bool InUnits(const TGroupRow& Group);
+  // Shows Group's results from its inputs as they stand, then those of the groups that
+  // follow it.
+  void Recalculate(const TGroupRow& Group);
+  // Shows Group's results from its inputs as they stand, in the chosen units.
+  void Show(const TGroupRow& Group);
 
-  std::vector<TGroup> FGroups;  // as the window shows them, for CopyText
-  TGroupBox* FGroup = nullptr;  // the group NewField places on
-  int FGroupWidth = 0;
+  // The accelerating group's flight, kept for the way back.
+  TFlightOutcome<TBrakedFlight> FFlight{true, std::nullopt};
 };

@@ -16,6 +16,7 @@
 #include "ExtendedName.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
+#include "fields/NumberFields.h"
 #include "platform/SysUtils.h"
 #include "tests/support/MemControls.h"
 

@@ -17,6 +17,7 @@
 #include "BenchTools.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
+#include "fields/NumberFields.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtText.h"

@@ -26,6 +26,7 @@
 #include "ExtendedName.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
+#include "fields/NumberFields.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtText.h"

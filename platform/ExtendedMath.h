@@ -4,7 +4,7 @@
 // and the double-extended numbers they are carried in. Every routine here expects to run
 // inside a calculation of Extended (Calculate, in platform/Extended.h).
 
-#include "platform/SysUtils.h"
+#include "platform/Extended.h"
 
 // A number carried as the unrounded sum Hi + Lo of two Extended values, with Hi the sum
 // rounded to Extended: about 128 significant bits. Magnitudes must stay below 2^16000, where

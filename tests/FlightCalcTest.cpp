@@ -79,15 +79,13 @@ std::optional<std::vector<Extended>> Calc(TKind Kind, const TInputs& In) {
 }
 
 // The units by the reference's names.
-TDistanceUnit DistanceUnit(const std::string& Name) {
-  if (Name == "pc") return TDistanceUnit::Parsecs;
-  if (Name == "au") return TDistanceUnit::AstronomicalUnits;
-  if (Name == "km") return TDistanceUnit::Kilometres;
-  return TDistanceUnit::LightYears;
-}
-
-TTimeUnit TimeUnit(const std::string& Name) {
-  return Name == "d" ? TTimeUnit::Days : TTimeUnit::Years;
+const TUnitSize& UnitNamed(const std::string& Name) {
+  if (Name == "pc") return Parsec;
+  if (Name == "au") return AstronomicalUnit;
+  if (Name == "km") return Kilometre;
+  if (Name == "d") return Day;
+  if (Name == "y") return JulianYear;
+  return LightYear;
 }
 
 // One unit of the Digits-th significant digit of Reference, give or take its rounding.
@@ -120,12 +118,8 @@ class FlightCalcTest : public ::testing::Test {
   std::optional<std::vector<Extended>> CalcRow(const TReferenceRow& Row) {
     if (Row.Kind == TDistance || Row.Kind == TTime) {
       const Extended Value = StrToFloat(Row.Inputs[0]);
-      if (Row.Kind == TTime) {
-        const TTimeUnit Unit = TimeUnit(Row.Inputs[1]);
-        return std::vector{ToYears(Value, Unit), FromYears(Value, Unit)};
-      }
-      const TDistanceUnit Unit = DistanceUnit(Row.Inputs[1]);
-      return std::vector{ToLightYears(Value, Unit), FromLightYears(Value, Unit)};
+      const TUnitSize& Unit = UnitNamed(Row.Inputs[1]);
+      return std::vector{ToBaseUnit(Value, Unit), FromBaseUnit(Value, Unit)};
     }
     TInputs In;
     for (const std::string& Text : Row.Inputs) {

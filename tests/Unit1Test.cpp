@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
 #include "tests/support/FormRows.h"
@@ -283,16 +284,6 @@ TEST_F(VexaFormTest, FlightButtonOpensOneFlightWindowAndBringsItBack) {
   // Nothing of the main window changed meanwhile.
   for (TEdit* Edit : {Form.Edit1, Form.Edit2, Form.Edit3, Form.Edit4}) EXPECT_EQ(Edit->Text(), "");
   EXPECT_FALSE(ButtonsEnabled());
-}
-
-TEST(FixSepTest, UnifiesSeparatorsAndKeepsTheLength) {
-  SetDecSepOverride(',');
-  EXPECT_EQ(FixSep("1.5"), "1,5");
-  EXPECT_EQ(FixSep(".,a."), ",,a,");
-  SetDecSepOverride('.');
-  EXPECT_EQ(FixSep("1,5,"), "1.5.");
-  SetDecSepOverride(0);
-  EXPECT_EQ(FixSep(""), "");
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FlightCases.h"
 #include "app/Unit2.h"
+#include "platform/SysUtils.h"
 #include "platform/Utf8.h"
 #include "tests/support/FormRows.h"
 #include "tests/support/MemControls.h"
@@ -25,6 +27,10 @@ std::string Cp(const std::string& Utf8) {
 
 TMemEdit& Mem(TEdit* Edit) {
   return dynamic_cast<TMemEdit&>(*Edit);
+}
+
+void Choose(TDropDownList* List, int Index) {
+  dynamic_cast<TMemDropDownList&>(*List).Choose(Index);
 }
 
 class FlightFormTest : public ::testing::Test {
@@ -184,13 +190,109 @@ TEST_F(FlightFormTest, FieldsReachTheirControls) {
   }
 }
 
-// Text that no road through a field leaves in it, put there with the handler off.
+// A unit by its definition: its name in the list, the symbol after a number in it, and how
+// many of it make a light year or a Julian year (light year = 299 792 458 m/s times 365,25
+// days of 86 400 s; astronomical unit = 149 597 870 700 m; parsec = 648 000/pi of them).
+struct TUnitFact {
+  const char* Name;
+  const char* Symbol;
+  const char* PerBase;
+};
+
+const std::vector<TUnitFact> DistanceFacts = {{"св. годах", "св. г.", "1"},
+                                              {"парсеках", "пк", "0,306601393785550567"},
+                                              {"а. е.", "а. е.", "63241,0770842662803"},
+                                              {"километрах", "км", "9460730472580,8"}};
+const std::vector<TUnitFact> TimeFacts = {{"годах", "г.", "1"}, {"сутках", "сут.", "365,25"}};
+
+// The fact of the unit List offers at Index.
+const TUnitFact& FactOf(const TDropDownList* List, int Index, const std::vector<TUnitFact>& Facts) {
+  const std::string Name = Utf8FromCp1251(List->Items().at(static_cast<std::size_t>(Index)));
+  const auto Fact = std::find_if(Facts.begin(), Facts.end(),
+                                 [&Name](const TUnitFact& F) { return Name == F.Name; });
+  if (Fact == Facts.end()) throw std::runtime_error("no such unit: " + Name);
+  return *Fact;
+}
+
+// Each line of Text, UTF-8.
+std::vector<std::string> Lines(const std::string& Text) {
+  std::vector<std::string> Result;
+  for (std::size_t Start = 0, End; (End = Text.find('\n', Start)) != std::string::npos;
+       Start = End + 1) {
+    Result.push_back(Utf8FromCp1251(Text.substr(Start, End - Start)));
+  }
+  return Result;
+}
+
+// For every choice of units, the copied text names the units the window computed in: one of
+// the distance unit at half the speed of light takes two of it over the speed of light on
+// Earth, in the time unit the copied text names after it.
+TEST_F(FlightFormTest, CopiedTextNamesTheUnitsTheNumbersAreIn) {
+  ASSERT_EQ(Form.DropDownList1->Items().size(), DistanceFacts.size());
+  ASSERT_EQ(Form.DropDownList2->Items().size(), TimeFacts.size());
+  Enter(Form.Edit3, "1");
+  Enter(Form.Edit4, "0,5");
+  for (int D = 0; D < static_cast<int>(DistanceFacts.size()); ++D) {
+    for (int T = 0; T < static_cast<int>(TimeFacts.size()); ++T) {
+      Choose(Form.DropDownList1, D);
+      Choose(Form.DropDownList2, T);
+      const TUnitFact& Distance = FactOf(Form.DropDownList1, D, DistanceFacts);
+      const TUnitFact& Time = FactOf(Form.DropDownList2, T, TimeFacts);
+      SCOPED_TRACE(std::string(Distance.Name) + ", " + Time.Name);
+      const std::vector<std::string> Copied = Lines(Form.CopyText());
+      const auto Steady = std::find(Copied.begin(), Copied.end(), "Полёт с постоянной скоростью");
+      ASSERT_LT(Steady + 3, Copied.end());
+      EXPECT_EQ(Copied[1], std::string("Расстояния в ") + Distance.Name + ", время в " + Time.Name);
+      EXPECT_EQ(Steady[1], std::string("Расстояние: 1 ") + Distance.Symbol);
+      const std::string EarthTime = "Время на Земле: ";
+      ASSERT_EQ(Steady[3].substr(0, EarthTime.size()), EarthTime);
+      const std::string Number = Steady[3].substr(EarthTime.size());
+      const std::size_t Blank = Number.find(' ');
+      ASSERT_NE(Blank, std::string::npos) << Number;
+      EXPECT_EQ(Number.substr(Blank + 1), Time.Symbol);
+      const Extended Expected = 2 / StrToFloat(Distance.PerBase) * StrToFloat(Time.PerBase);
+      EXPECT_LT(Abs(StrToFloat(Number.substr(0, Blank)) / Expected - 1),
+                Extended(1) / Extended(1000000000000LL))
+          << Number;
+    }
+  }
+}
+
+// The results are the same whether the units were chosen before the numbers were entered
+// or after: a change of units recalculates every group that has a distance or a time, the
+// way back after the flight it reuses.
+TEST_F(FlightFormTest, ResultsDoNotDependOnWhetherTheUnitsOrTheNumbersCameFirst) {
+  const std::vector<std::pair<TFlightField, std::string>> Inputs = {
+      {&TFlightForm::Edit1, "2"},     {&TFlightForm::Edit3, "4,37"},  {&TFlightForm::Edit4, "0,9"},
+      {&TFlightForm::Edit7, "4,24"},  {&TFlightForm::Edit14, "0,5"},  {&TFlightForm::Edit15, "1"},
+      {&TFlightForm::Edit28, "2100"}, {&TFlightForm::Edit29, "30"},   {&TFlightForm::Edit30, "2"},
+      {&TFlightForm::Edit20, "10"},   {&TFlightForm::Edit24, "4,24"}, {&TFlightForm::Edit25, "10"}};
+  for (const auto& [Field, Text] : Inputs) Enter(Form.*Field, Text);
+  for (int D = 0; D < static_cast<int>(Form.DropDownList1->Items().size()); ++D) {
+    for (int T = 0; T < static_cast<int>(Form.DropDownList2->Items().size()); ++T) {
+      SCOPED_TRACE("units " + std::to_string(D) + " " + std::to_string(T));
+      Choose(Form.DropDownList1, D);
+      Choose(Form.DropDownList2, T);
+      TFlightForm UnitsFirst{Widgets};
+      Choose(UnitsFirst.DropDownList1, D);
+      Choose(UnitsFirst.DropDownList2, T);
+      for (const auto& [Field, Text] : Inputs) Enter(UnitsFirst.*Field, Text);
+      for (const TFlightField Result : FlightResults) {
+        EXPECT_EQ((Form.*Result)->Text(), (UnitsFirst.*Result)->Text())
+            << TemplateOf(Form.*Result).Name;
+      }
+    }
+  }
+}
+
+// Text that no road through a field leaves in it, put there with the handler off and read
+// when the units change.
 TEST_F(FlightFormTest, UnreadableInputShowsDashAndAnEmptyOneWins) {
   Form.Edit4->OnChange = nullptr;
   Enter(Form.Edit3, "4,37");
   for (const std::string Text : {"abc", " ", "1,2,3", "1E5000"}) {
     Form.Edit4->SetText(Text);
-    Form.SetSteadyFlight();
+    Form.DropDownList1Change(Form.DropDownList1);
     EXPECT_EQ(Texts({Form.Edit5, Form.Edit6}), (std::vector<std::string>{"-", "-"})) << Text;
   }
   Enter(Form.Edit3, "");

@@ -21,6 +21,7 @@
 #include "WindowTestSupport.h"
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
+#include "fields/NumberFields.h"
 #include "platform/SysUtils.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtControls.h"
