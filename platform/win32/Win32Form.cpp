@@ -55,6 +55,11 @@ void RegisterFormClass() {
   Class.hInstance = Instance();
   Class.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(IconResource));
   if (!Class.hIcon) Class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  // The caption's small icon, from the resource's small image. Left to RegisterClassExW, it
+  // is looked up again from the large icon, which under Wine takes three times as long.
+  Class.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IconResource),
+                                                IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   Class.lpszClassName = FormClass;
@@ -157,7 +162,7 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window {
 
   // Adds Hint as the tooltip of Control, when the form shows hints.
   void AddTooltip(HWND Control, const std::string& Hint) {
-    if (!FTooltip || Hint.empty()) return;
+    if (!FTooltip) return;
     std::wstring Text = WideFromCp1251(Hint);
     TTTOOLINFOW Tool = {};
     Tool.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -330,7 +335,7 @@ HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExSt
 }
 
 void AddHint(HWND Control, const std::string& Hint) {
-  FormOf(Control).AddTooltip(Control, Hint);
+  if (!Hint.empty()) FormOf(Control).AddTooltip(Control, Hint);
 }
 
 TWin32WidgetSet::TWin32WidgetSet() : FSession(std::make_shared<TWin32Session>()) {}
