@@ -38,5 +38,5 @@ HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExSt
 }
 
 void AddHint(HWND Control, const std::string& Hint) {
-  FormOf(Control).AddTooltip(Control, Hint);
+  if (!Hint.empty()) FormOf(Control).AddTooltip(Control, Hint);
 }

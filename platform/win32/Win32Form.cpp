@@ -55,6 +55,11 @@ void RegisterFormClass() {
   Class.hInstance = Instance();
   Class.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(IconResource));
   if (!Class.hIcon) Class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  // The caption's small icon, from the resource's small image. Left to RegisterClassExW, it
+  // is looked up again from the large icon, which under Wine takes three times as long.
+  Class.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IconResource),
+                                                IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   Class.lpszClassName = FormClass;
@@ -156,7 +161,7 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
   }
 
   void AddTooltip(HWND Control, const std::string& Hint) override {
-    if (!FTooltip || Hint.empty()) return;
+    if (!FTooltip) return;
     std::wstring Text = WideFromCp1251(Hint);
     TTTOOLINFOW Tool = {};
     Tool.cbSize = TTTOOLINFOW_V2_SIZE;

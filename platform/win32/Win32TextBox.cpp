@@ -66,7 +66,6 @@ class TWin32TextBox final : public TWin32Control<TCoreTextBox<TBase>>, private T
       AddHint(Line, Template.Hint);
     }
     SendMessageW(Line, EM_SETLIMITTEXT, 0, 0);
-    SendMessageW(Line, EM_SETREADONLY, Template.ReadOnly, 0);
   }
 
   void Notified(WORD Code) override {
@@ -172,8 +171,13 @@ class TWin32TextBox final : public TWin32Control<TCoreTextBox<TBase>>, private T
 };
 }  // namespace
 
+// A read-only box's EDIT is made so: made read-only later, the style change would
+// send its messages through the hint's subclass (under Wine, each message there asks the
+// Wine server).
 std::unique_ptr<TEdit> NewWin32Edit(TWinControl& Parent, const TControlTemplate& Template) {
-  HWND Edit = NewChild(Parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Template);
+  const DWORD ReadOnly = Template.ReadOnly ? ES_READONLY : 0;
+  HWND Edit =
+      NewChild(Parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL | ReadOnly, WS_EX_CLIENTEDGE, Template);
   return std::make_unique<TWin32TextBox<TEdit>>(Edit, Edit, Template);
 }
 
@@ -189,5 +193,6 @@ std::unique_ptr<TComboBox> NewWin32ComboBox(TWinControl& Parent, const TControlT
     DestroyWindow(Combo);
     throw std::runtime_error("the combo box has no edit part");
   }
+  if (Template.ReadOnly) SendMessageW(Info.hwndItem, EM_SETREADONLY, TRUE, 0);
   return std::make_unique<TWin32TextBox<TComboBox>>(Combo, Info.hwndItem, Template, ListHeight);
 }

@@ -1,9 +1,50 @@
 #include "Win32Window.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "platform/Border.h"
 
+namespace {
+struct THeldWindow {
+  TWin32Window* Control = nullptr;  // nullptr once the control has let the window go
+  WNDPROC OwnProc = nullptr;        // the procedure the window had before it was first held
+};
+
+// Every window held since it was made, until it is destroyed. The widget set runs on
+// one thread. Never destroyed itself: a window may outlive the program's static objects.
+std::unordered_map<HWND, THeldWindow>& HeldWindows() {
+  static auto* Table = new std::unordered_map<HWND, THeldWindow>;
+  return *Table;
+}
+}  // namespace
+
 TWin32Window* WindowOf(HWND Window) {
-  return Window ? static_cast<TWin32Window*>(GetPropW(Window, ControlProperty)) : nullptr;
+  const auto Held = HeldWindows().find(Window);
+  return Held == HeldWindows().end() ? nullptr : Held->second.Control;
+}
+
+void TWin32Window::Attach(HWND Window) {
+  if (!FHandle) FHandle = Window;
+  FAttached.push_back(Window);
+  const auto [Held, New] = HeldWindows().try_emplace(Window);
+  Held->second.Control = this;
+  if (!New) return;  // held before and let go: the replacement still stands
+  Held->second.OwnProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Window, GWLP_WNDPROC));
+  SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HeldWindowProc));
+}
+
+void TWin32Window::Detach(HWND Window) {
+  const auto Held = HeldWindows().find(Window);
+  if (Held != HeldWindows().end()) Held->second.Control = nullptr;
+  FAttached.erase(std::remove(FAttached.begin(), FAttached.end(), Window), FAttached.end());
+  if (Window == FHandle) FHandle = nullptr;
+}
+
+LRESULT TWin32Window::CallOwnProc(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
+  const auto Held = HeldWindows().find(Window);
+  const WNDPROC Own = Held == HeldWindows().end() ? DefWindowProcW : Held->second.OwnProc;
+  return CallWindowProcW(Own, Window, Msg, W, L);
 }
 
 std::vector<TWin32Window*> ControlsOn(HWND Window, std::vector<TWin32Window*> Controls) {
@@ -17,11 +58,11 @@ std::vector<TWin32Window*> ControlsOn(HWND Window, std::vector<TWin32Window*> Co
 
 namespace {
 LRESULT HandleHeld(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
-  auto* Self = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  TWin32Window* Self = WindowOf(Window);
   if (!Self) {
-    const WNDPROC Own = TWin32Window::OwnProcOf(Window);
-    if (Msg == WM_NCDESTROY) RemovePropW(Window, OwnProcProperty);
-    return CallWindowProcW(Own, Window, Msg, W, L);
+    const LRESULT Result = TWin32Window::CallOwnProc(Window, Msg, W, L);
+    if (Msg == WM_NCDESTROY) HeldWindows().erase(Window);
+    return Result;
   }
   switch (Msg) {
     case WM_COMMAND:

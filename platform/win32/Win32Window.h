@@ -8,16 +8,10 @@
 #include <commctrl.h>
 // clang-format on
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// The window property that leads from a window to the control object holding it.
-constexpr const wchar_t* ControlProperty = L"Kvarelon.Control";
-// The window property that keeps a held window's own procedure.
-constexpr const wchar_t* OwnProcProperty = L"Kvarelon.OwnProc";
 
 inline int Scaled(int Pixels, double Scale) {
   return static_cast<int>(std::lround(Pixels * Scale));
@@ -30,13 +24,15 @@ inline HINSTANCE Instance() {
 LRESULT CALLBACK HeldWindowProc(HWND Window, UINT Msg, WPARAM W, LPARAM L);
 
 // What every control and form window has: the windows it holds, subclassed so that
-// their messages reach it, and known by their ControlProperty. A window destroyed by
-// Windows (with its parent, say) is forgotten; destroying the object destroys its window.
+// their messages reach it, and known to WindowOf. A window destroyed by Windows (with its
+// parent, say) is forgotten; destroying the object destroys its window.
 //
-// The subclassing replaces the window procedure and keeps the object in GWLP_USERDATA,
-// so a message reaches its object without a property lookup (SetWindowSubclass looks
-// one up for every message, and under Wine each lookup asks the Wine server). A window
-// let go keeps the replacement, which then hands everything to the window's own
+// The subclassing replaces the window procedure. Which object holds a window, and the
+// procedure the window had before, are kept in the program's own table, not in window
+// properties or window words: under Wine each property read or written and each window
+// word written is a request to the Wine server, and the main window made a hundred of
+// them before it showed (SetWindowSubclass, besides, reads a property for every message).
+// A window let go keeps the replacement, which then hands everything to the window's own
 // procedure: another subclass made since may stand on top of it.
 class TWin32Window {
  public:
@@ -46,7 +42,7 @@ class TWin32Window {
   virtual ~TWin32Window() {
     // Nothing the windows receive while they die may reach this half-destroyed object.
     HWND Own = FHandle;
-    while (!FAttached.empty()) Detach(FAttached.back().Window);
+    while (!FAttached.empty()) Detach(FAttached.back());
     if (Own) DestroyWindow(Own);
   }
 
@@ -83,38 +79,13 @@ class TWin32Window {
   virtual bool Accelerate(wchar_t /*Key*/) { return false; }
 
   // Stops handling Window's messages; the first window held is the control's own.
-  void Detach(HWND Window) {
-    SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
-    RemovePropW(Window, ControlProperty);
-    FAttached.erase(std::remove_if(FAttached.begin(), FAttached.end(),
-                                   [Window](const THeld& Held) { return Held.Window == Window; }),
-                    FAttached.end());
-    if (Window == FHandle) FHandle = nullptr;
-  }
+  void Detach(HWND Window);
 
   // Window's message handled by the window's own procedure, as before it was held.
-  LRESULT CallOwnProc(HWND Window, UINT Msg, WPARAM W, LPARAM L) const {
-    for (const THeld& Held : FAttached) {
-      if (Held.Window == Window) return CallWindowProcW(Held.OwnProc, Window, Msg, W, L);
-    }
-    return CallWindowProcW(OwnProcOf(Window), Window, Msg, W, L);
-  }
-
-  // The window procedure Window had before it was first held.
-  static WNDPROC OwnProcOf(HWND Window) {
-    return reinterpret_cast<WNDPROC>(GetPropW(Window, OwnProcProperty));
-  }
+  static LRESULT CallOwnProc(HWND Window, UINT Msg, WPARAM W, LPARAM L);
 
  protected:
-  void Attach(HWND Window) {
-    if (!FHandle) FHandle = Window;
-    SetPropW(Window, ControlProperty, this);
-    const auto Own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Window, GWLP_WNDPROC));
-    SetPropW(Window, OwnProcProperty, reinterpret_cast<HANDLE>(Own));
-    FAttached.push_back({Window, Own});
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HeldWindowProc));
-  }
+  void Attach(HWND Window);
 
   LRESULT HandCursor(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
     if (HandPoint && LOWORD(L) == HTCLIENT) {
@@ -125,12 +96,8 @@ class TWin32Window {
   }
 
  private:
-  struct THeld {
-    HWND Window;
-    WNDPROC OwnProc;
-  };
   HWND FHandle = nullptr;
-  std::vector<THeld> FAttached;
+  std::vector<HWND> FAttached;
 };
 
 // The object holding Window, or nullptr.
