@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   const double BareMedian = Median(Bare);
   std::printf(
       "| Windows start-up to the first painted window under Wine (median of %d) | %.1f ms | "
-      "%.1f ms (bare Win32 window) | %.2f | <= 1.10 |\n",
+      "%.1f ms (bare Win32 window) | %.2f | <= 1.05 |\n",
       Rounds, RealMedian, BareMedian, RealMedian / BareMedian);
   return 0;
 }
