@@ -168,7 +168,8 @@ TTimeUnit TimeUnitOf(const TDropDownList* List) {
 }  // namespace
 
 TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
-    : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1318, 660)) {
+    : TForm(WidgetSet,
+            ClosesOnEscape(DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1318, 660))) {
   TWidgetSet& W = Widgets();
   // Made in the template's order, which is also the tab order within each parent: down
   // the first column, then the second, then the third, as the window reads.

@@ -191,6 +191,8 @@ class TQtWindowDriver final : public TDesktopDriver {
         return QTest::keyClick(Focused, Qt::Key_Delete);
       case TKey::SelectAll:
         return QTest::keyClick(Focused, Qt::Key_A, Qt::ControlModifier);
+      case TKey::Escape:
+        return QTest::keyClick(Focused, Qt::Key_Escape);
     }
   }
 

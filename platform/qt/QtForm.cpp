@@ -1,4 +1,7 @@
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
@@ -17,7 +20,8 @@ int Scaled(int Pixels, double Scale) {
 }
 
 // The client area of a form: a top-level window with a dialog frame (a caption bar with
-// a close button only, fixed size). A plain QWidget, not a QDialog, so Esc leaves it open.
+// a close button only, fixed size). A plain QWidget, not a QDialog, so Esc leaves it open
+// unless its template closes it on Escape.
 class TQtFormWidget final : public QWidget {
  public:
   explicit TQtFormWidget(const TFormTemplate& Template)
@@ -25,7 +29,8 @@ class TQtFormWidget final : public QWidget {
                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                              Qt::MSWindowsFixedSizeDialogHint),
         Scale(TemplateScale(QGuiApplication::primaryScreen(), Template.PixelsPerInch)),
-        ShowHint(Template.ShowHint) {
+        ShowHint(Template.ShowHint),
+        CloseOnEscape(Template.CloseOnEscape) {
     setObjectName(QStringFromCp1251(Template.Name));
     setWindowTitle(QStringFromCp1251(Template.Caption));
     QFont Font(QStringFromCp1251(Template.FontName));
@@ -42,6 +47,24 @@ class TQtFormWidget final : public QWidget {
 
   const double Scale;
   const bool ShowHint;
+  const bool CloseOnEscape;
+  // The window that was active when this one was shown: closing this one activates it
+  // again, as a desktop's window manager would, also where there is none.
+  QPointer<QWidget> CameFrom;
+
+ protected:
+  // Escape reaches the window when the focused control left it unused.
+  void keyPressEvent(QKeyEvent* Event) override {
+    if (CloseOnEscape && Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(Event);
+  }
+  void closeEvent(QCloseEvent* Event) override {
+    if (CameFrom && CameFrom->isVisible() && isActiveWindow()) CameFrom->activateWindow();
+    QWidget::closeEvent(Event);
+  }
 };
 
 const TQtFormWidget& FormOf(const QWidget& Widget) {
@@ -77,6 +100,9 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
       const auto First = std::find_if(Chain.begin(), Chain.end(),
                                       [](const QWidget* Control) { return Control->isEnabled(); });
       if (First != Chain.end()) (*First)->setFocus();
+    }
+    if (QWidget* Active = QApplication::activeWindow(); Active != &Widget()) {
+      Widget().CameFrom = Active;
     }
     // A window already open comes back to the front, also from the task bar.
     if (Widget().isVisible()) {

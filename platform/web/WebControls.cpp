@@ -66,7 +66,7 @@ class TWebFormWindow final : public TFormWindow, public TWebElement {
       : TWebElement(
             kv_new_window(this, Caption.data(), Count(Caption), Template.Left,
                           Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale),
-                          Scaled(Template.FontHeight, Scale)),
+                          Scaled(Template.FontHeight, Scale), Template.CloseOnEscape),
             {Scale, Template.ShowHint}) {}
 
   bool Enabled() const override { return kv_enabled(Element()); }

@@ -6,9 +6,10 @@
 extern "C" {
 // A window on the page, titled Caption, its client area Width by Height CSS pixels in
 // FontPixels-high type, placed in the page's row of windows by Left, with a close button
-// in its title bar; Owner is what its events report.
+// in its title bar, closed by Escape too where CloseOnEscape; Owner is what its events
+// report.
 int kv_new_window(void* Owner, const char16_t* Caption, int CaptionLength, int Left, int Width,
-                  int Height, int FontPixels);
+                  int Height, int FontPixels, int CloseOnEscape);
 // Window is the program's main window: it has no close button, as closing the page's
 // tab is what ends the program.
 void kv_set_main_window(int Window);

@@ -160,6 +160,8 @@ class TWebWindowDriver final : public TScreenDriver {
         return PressKey("Delete");
       case TKey::SelectAll:
         return PressCtrl('a', false, "selectAll");
+      case TKey::Escape:
+        return PressKey("Escape");
     }
   }
 

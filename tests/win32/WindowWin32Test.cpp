@@ -110,6 +110,8 @@ class TWin32WindowDriver final : public TDesktopDriver {
         return ::TKey::Delete;
       case TKey::SelectAll:
         return ::TKey::CtrlA;
+      case TKey::Escape:
+        return ::TKey::Escape;
     }
     throw std::invalid_argument("unknown key");
   }

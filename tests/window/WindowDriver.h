@@ -30,7 +30,7 @@ class TWindowDriver {
   // The keys the suites press. Backspace, Undo (Ctrl+Z), Enter and SelectAll (Ctrl+A)
   // reach a text box on every widget set; the others only a window on a screen, with a
   // keyboard focus.
-  enum class TKey { Backspace, Undo, Enter, Tab, ShiftTab, Space, Delete, SelectAll };
+  enum class TKey { Backspace, Undo, Enter, Tab, ShiftTab, Space, Delete, SelectAll, Escape };
 
   TWindowDriver() = default;
   TWindowDriver(const TWindowDriver&) = delete;
