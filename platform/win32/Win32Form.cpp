@@ -68,11 +68,11 @@ void RegisterFormClass() {
 class TWin32FormWindow final : public TFormWindow, public TWin32Window {
  public:
   TWin32FormWindow(const TFormTemplate& Template, std::shared_ptr<TWin32Session> Session)
-      : FSession(std::move(Session)),
+      : CloseOnEscape(Template.CloseOnEscape),
+        FSession(std::move(Session)),
         FPixelsPerInch(Template.PixelsPerInch),
         FFontHeight(Template.FontHeight),
-        FFontFace(FontFace(Template.FontName)),
-        CloseOnEscape(Template.CloseOnEscape) {
+        FFontFace(FontFace(Template.FontName)) {
     RegisterFormClass();
     HWND Window = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass,
                                   WideFromCp1251(Template.Caption).c_str(), Style, Template.Left,
