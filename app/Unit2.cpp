@@ -356,7 +356,8 @@ constexpr TFlightForm::TGroupRow TFlightForm::GroupRows[] = {
 };
 
 TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
-    : TForm(WidgetSet, DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1318, 660)) {
+    : TForm(WidgetSet,
+            ClosesOnEscape(DialogForm("FlightForm", "Кварелон — полёт", 442, 149, 1318, 660))) {
   // Made in the template's order, which is also the tab order within each parent: down
   // the first column, then the second, then the third, as the window reads; each group
   // under the last one of its column.

@@ -59,6 +59,9 @@ struct TFormTemplate {
   int FontHeight = 0;  // character height in pixels at the design density
   int PixelsPerInch = 120;
   bool ShowHint = false;
+  // A tool window beside the main one: Escape closes it, when its focused control has no
+  // use for the key, and the focus goes back to the window the user came from.
+  bool CloseOnEscape = false;
 };
 
 class TControl : public TObject {

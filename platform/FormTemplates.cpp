@@ -18,6 +18,11 @@ TFormTemplate DialogForm(const char* Name, const char* Utf8Caption, int Left, in
   return T;
 }
 
+TFormTemplate ClosesOnEscape(TFormTemplate T) {
+  T.CloseOnEscape = true;
+  return T;
+}
+
 TControlTemplate At(const char* Name, int Left, int Top, int Width, int Height, int TabOrder) {
   TControlTemplate T;
   T.Name = Name;

@@ -9,6 +9,8 @@
 // Serif" 13 pixels high at 120 pixels per inch, hints on.
 TFormTemplate DialogForm(const char* Name, const char* Utf8Caption, int Left, int Top,
                          int ClientWidth, int ClientHeight);
+// The form closes on Escape, as a tool window does.
+TFormTemplate ClosesOnEscape(TFormTemplate T);
 
 // A control named Name at Left, Top, Width, Height within its parent, TabOrder within
 // the parent (-1: takes no focus).

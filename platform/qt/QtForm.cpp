@@ -1,4 +1,7 @@
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
@@ -10,7 +13,8 @@
 
 namespace {
 // The client area of a form: a top-level window with a dialog frame (a caption bar with
-// a close button only, fixed size). A plain QWidget, not a QDialog, so Esc leaves it open.
+// a close button only, fixed size). A plain QWidget, not a QDialog, so Esc leaves it open
+// unless its template closes it on Escape.
 class TQtFormWidget final : public QWidget, public TQtFormFacts {
  public:
   explicit TQtFormWidget(const TFormTemplate& Template)
@@ -18,7 +22,8 @@ class TQtFormWidget final : public QWidget, public TQtFormFacts {
                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                              Qt::MSWindowsFixedSizeDialogHint),
         TQtFormFacts(TemplateScale(QGuiApplication::primaryScreen(), Template.PixelsPerInch),
-                     Template.ShowHint) {
+                     Template.ShowHint),
+        CloseOnEscape(Template.CloseOnEscape) {
     setObjectName(QStringFromCp1251(Template.Name));
     setWindowTitle(QStringFromCp1251(Template.Caption));
     QFont Font(QStringFromCp1251(Template.FontName));
@@ -31,6 +36,25 @@ class TQtFormWidget final : public QWidget, public TQtFormFacts {
     // Qt ends the loop when the last window that quits on close closes: the application
     // makes its main window the only one (TQtApplication::Run).
     setAttribute(Qt::WA_QuitOnClose, false);
+  }
+
+  const bool CloseOnEscape;
+  // The window that was active when this one was shown: closing this one activates it
+  // again, as a desktop's window manager would, also where there is none.
+  QPointer<QWidget> CameFrom;
+
+ protected:
+  // Escape reaches the window when the focused control left it unused.
+  void keyPressEvent(QKeyEvent* Event) override {
+    if (CloseOnEscape && Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(Event);
+  }
+  void closeEvent(QCloseEvent* Event) override {
+    if (CameFrom && CameFrom->isVisible() && isActiveWindow()) CameFrom->activateWindow();
+    QWidget::closeEvent(Event);
   }
 };
 
@@ -63,6 +87,9 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
       const auto First = std::find_if(Chain.begin(), Chain.end(),
                                       [](const QWidget* Control) { return Control->isEnabled(); });
       if (First != Chain.end()) (*First)->setFocus();
+    }
+    if (QWidget* Active = QApplication::activeWindow(); Active != &Widget()) {
+      Widget().CameFrom = Active;
     }
     // A window already open comes back to the front, also from the task bar.
     if (Widget().isVisible()) {

@@ -66,7 +66,7 @@ class TWebFormWindow final : public TFormWindow, public TWebElement {
       : TWebElement(
             kv_new_window(this, Caption.data(), Count(Caption), Template.Left,
                           Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale),
-                          Scaled(Template.FontHeight, Scale)),
+                          Scaled(Template.FontHeight, Scale), Template.CloseOnEscape),
             {Scale, Template.ShowHint}) {}
 
   bool Enabled() const override { return kv_enabled(Element()); }
@@ -82,13 +82,13 @@ class TWebFormWindow final : public TFormWindow, public TWebElement {
   }
 };
 
-// A control of Kind on Parent, placed and labelled as Template says.
+// A control on Parent, its element of the kind the page's script names Kind, placed and
+// labelled as Template says.
 template <class TBase>
 class TWebControl : public TBase, public TWebElement {
  public:
-  TWebControl(TWinControl& Parent, TWebKind Kind, const TControlTemplate& Template)
-      : TWebElement(kv_new_control(ParentElement(Parent).Element(), static_cast<int>(Kind),
-                                   Template.TabOrder),
+  TWebControl(TWinControl& Parent, const char* Kind, const TControlTemplate& Template)
+      : TWebElement(kv_new_control(ParentElement(Parent).Element(), Kind, Template.TabOrder),
                     ParentElement(Parent).Look()) {
     kv_place(Element(), Scaled(Template.Left, Scale()), Scaled(Template.Top, Scale()),
              Scaled(Template.Width, Scale()), Scaled(Template.Height, Scale()));
@@ -120,7 +120,7 @@ class TWebLabel final : public TWebControl<TLabel> {
 class TWebButton final : public TWebControl<TButton> {
  public:
   TWebButton(TWinControl& Parent, const TControlTemplate& Template)
-      : TWebControl(Parent, TWebKind::Button, Template) {
+      : TWebControl(Parent, "Button", Template) {
     kv_listen_button(Element(), static_cast<TButton*>(this));
   }
 };
@@ -130,7 +130,7 @@ class TWebButton final : public TWebControl<TButton> {
 class TWebDropDownList final : public TWebControl<TDropDownList> {
  public:
   TWebDropDownList(TWinControl& Parent, const TControlTemplate& Template)
-      : TWebControl(Parent, TWebKind::DropDownList, Template) {
+      : TWebControl(Parent, "DropDownList", Template) {
     kv_listen_list(Element(), static_cast<TDropDownList*>(this));
   }
   void SetItems(const std::vector<std::string>& Items) override {
@@ -206,7 +206,7 @@ class TWebTextInput {
 template <class TBase>
 class TWebTextBox final : public TWebControl<TCoreTextBox<TBase>>, public TWebTextInput {
  public:
-  TWebTextBox(TWinControl& Parent, TWebKind Kind, const TControlTemplate& Template)
+  TWebTextBox(TWinControl& Parent, const char* Kind, const TControlTemplate& Template)
       : TWebControl<TCoreTextBox<TBase>>(Parent, Kind, Template),
         FLine(this->Element()),
         FCore(*this, FLine, TUndoKeeper::Core) {
@@ -291,22 +291,22 @@ std::unique_ptr<TFormWindow> TWebWidgetSet::NewFormWindow(const TFormTemplate& T
 
 std::unique_ptr<TGroupBox> TWebWidgetSet::NewGroupBox(TWinControl& Parent,
                                                       const TControlTemplate& Template) {
-  return std::make_unique<TWebGroupBox>(Parent, TWebKind::GroupBox, Template);
+  return std::make_unique<TWebGroupBox>(Parent, "GroupBox", Template);
 }
 
 std::unique_ptr<TLabel> TWebWidgetSet::NewLabel(TWinControl& Parent,
                                                 const TControlTemplate& Template) {
-  return std::make_unique<TWebLabel>(Parent, TWebKind::Label, Template);
+  return std::make_unique<TWebLabel>(Parent, "Label", Template);
 }
 
 std::unique_ptr<TEdit> TWebWidgetSet::NewEdit(TWinControl& Parent,
                                               const TControlTemplate& Template) {
-  return std::make_unique<TWebTextBox<TEdit>>(Parent, TWebKind::Edit, Template);
+  return std::make_unique<TWebTextBox<TEdit>>(Parent, "Edit", Template);
 }
 
 std::unique_ptr<TComboBox> TWebWidgetSet::NewComboBox(TWinControl& Parent,
                                                       const TControlTemplate& Template) {
-  return std::make_unique<TWebTextBox<TComboBox>>(Parent, TWebKind::ComboBox, Template);
+  return std::make_unique<TWebTextBox<TComboBox>>(Parent, "ComboBox", Template);
 }
 
 std::unique_ptr<TButton> TWebWidgetSet::NewButton(TWinControl& Parent,

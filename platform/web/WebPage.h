@@ -6,15 +6,17 @@
 extern "C" {
 // A window on the page, titled Caption, its client area Width by Height CSS pixels in
 // FontPixels-high type, placed in the page's row of windows by Left, with a close button
-// in its title bar; Owner is what its events report.
+// in its title bar, closed by Escape too where CloseOnEscape; Owner is what its events
+// report.
 int kv_new_window(void* Owner, const char16_t* Caption, int CaptionLength, int Left, int Width,
-                  int Height, int FontPixels);
+                  int Height, int FontPixels, int CloseOnEscape);
 // Window is the program's main window: it has no close button, as closing the page's
 // tab is what ends the program.
 void kv_set_main_window(int Window);
-// The element of Kind (see TWebKind) inside Parent, at its place among Parent's children
-// for TabOrder (-1: takes no focus).
-int kv_new_control(int Parent, int Kind, int TabOrder);
+// The element of the kind named Kind inside Parent, at its place among Parent's children
+// for TabOrder (-1: takes no focus). The page's script names the kinds (KvKinds in
+// js/controls.js): GroupBox, Label, Edit, ComboBox, Button, DropDownList.
+int kv_new_control(int Parent, const char* Kind, int TabOrder);
 // From now on Element's events reach Owner: a button's clicks (Owner a TButton), a text
 // box's input (Owner the box's TWebTextInput).
 void kv_listen_button(int Element, void* Owner);
@@ -23,7 +25,8 @@ void kv_listen_text_box(int Element, void* Owner);
 void kv_listen_list(int Element, void* Owner);
 void kv_place(int Element, int Left, int Top, int Width, int Height);
 void kv_set_caption(int Element, const char16_t* Caption, int Length);
-// The hint, as a tooltip too when AsTooltip; told by assistive technology either way.
+// The hint, as a tooltip too when AsTooltip; Element's description for assistive
+// technology either way.
 void kv_set_hint(int Element, const char16_t* Hint, int Length, int AsTooltip);
 void kv_set_read_only(int Element);
 void kv_set_hand_point(int Element);
@@ -70,6 +73,3 @@ void kv_beep();
 // The browser language's decimal separator as one code unit; -1 when it is not one unit.
 int kv_decimal_separator();
 }
-
-// The element kinds of kv_new_control.
-enum class TWebKind { GroupBox, Label, Edit, ComboBox, Button, DropDownList };

@@ -68,11 +68,13 @@ void RegisterFormClass() {
 }
 
 // A form's client area: a top-level window with a caption, a system menu and a close
-// button, of fixed size. Esc leaves it open; closing it hides it.
+// button, of fixed size. Esc leaves it open, unless its template closes it on Escape;
+// closing it hides it, and Windows activates the window behind it.
 class TWin32FormWindow final : public TFormWindow, public TWin32Window, public TWin32FormFacts {
  public:
   TWin32FormWindow(const TFormTemplate& Template, std::shared_ptr<TWin32Session> Session)
-      : FSession(std::move(Session)),
+      : CloseOnEscape(Template.CloseOnEscape),
+        FSession(std::move(Session)),
         FPixelsPerInch(Template.PixelsPerInch),
         FFontHeight(Template.FontHeight),
         FFontFace(FontFace(Template.FontName)) {
@@ -210,6 +212,8 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
     return TWin32Window::Message(Window, Msg, W, L);
   }
 
+  const bool CloseOnEscape;
+
  private:
   static constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
@@ -277,14 +281,28 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
   HWND FLastFocus = nullptr;
 };
 
-// The loop's own keys: Tab and Shift+Tab move along the tab order, Alt with a label's
-// accelerator focuses its control. True when the message needs nothing more.
+// Whether the focused control asks for the key of Message itself, as a combo box with its
+// list dropped down asks for Escape: the dialog manager's question.
+bool ControlWantsKey(const MSG& Message) {
+  const LRESULT Wants =
+      SendMessageW(Message.hwnd, WM_GETDLGCODE, Message.wParam, reinterpret_cast<LPARAM>(&Message));
+  return (Wants & (DLGC_WANTMESSAGE | DLGC_WANTALLKEYS)) != 0;
+}
+
+// The loop's own keys: Tab and Shift+Tab move along the tab order, Escape closes a form
+// whose template says so, Alt with a label's accelerator focuses its control. True when
+// the message needs nothing more.
 bool HandleFormKey(const MSG& Message) {
   auto* Form = dynamic_cast<TWin32FormWindow*>(WindowOf(GetAncestor(Message.hwnd, GA_ROOT)));
   if (!Form) return false;
-  if (Message.message == WM_KEYDOWN && Message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
-      GetKeyState(VK_MENU) >= 0) {
+  const auto Plain = [] { return GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0; };
+  if (Message.message == WM_KEYDOWN && Message.wParam == VK_TAB && Plain()) {
     Form->Tab(Message.hwnd, GetKeyState(VK_SHIFT) < 0);
+    return true;
+  }
+  if (Message.message == WM_KEYDOWN && Message.wParam == VK_ESCAPE && Plain() &&
+      Form->CloseOnEscape && !ControlWantsKey(Message)) {
+    Form->Close();
     return true;
   }
   if (Message.message == WM_SYSCHAR) {

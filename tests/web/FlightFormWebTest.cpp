@@ -1,6 +1,6 @@
 // What only the page has on the flight window, beyond the window suites: its place in the
-// page's row of windows, and its frame drawn by the page, with a close button and a title
-// bar that drags it.
+// page's row of windows and in the page's tab order, and its frame drawn by the page, with
+// a close button and a title bar that drags it.
 
 #include <string>
 
@@ -47,6 +47,26 @@ TEST_F(FlightFormWebTest, TheCloseButtonHidesItAndASecondClickBringsItBackAsLeft
   EXPECT_TRUE(Is(Shown()));
   EXPECT_EQ(Text(Flight->Edit3), "4,37");
   EXPECT_EQ(FocusedId(), IdOf(*Flight->Edit3)) << "the focus is back where the user left it";
+}
+
+// No window keeps the focus in: Shift+Tab from the flight window's first control reaches
+// its close button, then «Полёт…» in the main window before it; Tab comes back the same way,
+// and Enter on the close button closes the window, the focus back on «Полёт…».
+TEST_F(FlightFormWebTest, TheKeyboardLeavesTheWindowAndReachesItsCloseButton) {
+  const std::string Close = IdOf(Flight->Window()) + "-close";
+  ASSERT_EQ(FocusedId(), IdOf(*Flight->DropDownList1));
+  PressKey("Tab", true);
+  EXPECT_EQ(FocusedId(), Close);
+  PressKey("Tab", true);
+  EXPECT_EQ(FocusedId(), IdOf(*Form->Button5));
+  PressKey("Tab");
+  EXPECT_EQ(FocusedId(), Close);
+  EXPECT_EQ(AskText("document.getElementById('" + Close + "').getAttribute('aria-keyshortcuts')"),
+            "Escape")
+      << "a screen reader tells that Escape closes the window too";
+  PressKey("Enter");
+  EXPECT_FALSE(Is(Shown()));
+  EXPECT_EQ(FocusedId(), IdOf(*Form->Button5));
 }
 
 TEST_F(FlightFormWebTest, TheTitleBarDragsTheWindow) {

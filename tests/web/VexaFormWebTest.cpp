@@ -1,7 +1,7 @@
 // What only the page has on the main window, beyond the window suites: the browser's menu
-// command, drops, its input method, the redo keys, the dialog's Escape, tooltips and
-// descriptions, and captions in the page's own font. Driven in headless Chromium with
-// the browser's trusted input, in Russian.
+// command, drops, its input method, the redo keys, input the module has no memory for, the
+// dialog's Escape, tooltips and descriptions, and captions in the page's own font. Driven
+// in headless Chromium with the browser's trusted input, in Russian.
 
 #include <string>
 #include <vector>
@@ -108,12 +108,40 @@ TEST_F(VexaFormWebTest, AboutOpensAModalDialogThatEnterAndEscapeClose) {
   }
 }
 
+// Where the module has no memory left for what the user typed or pasted, the page drops it:
+// the field keeps its text, and the page answers the next key.
+TEST_F(VexaFormWebTest, InputTheModuleHasNoMemoryForIsDropped) {
+  // The module's allocator fails during the next input event, and only then.
+  const std::string NoMemoryForTheNextInput = R"((() => {
+      const real = _malloc;
+      addEventListener('beforeinput', () => { _malloc = () => 0; }, {capture: true, once: true});
+      addEventListener('beforeinput', () => { _malloc = real; }, {once: true});
+    })())";
+  TypeInto(Form->Edit1, "0,");
+  Ask(NoMemoryForTheNextInput);
+  TypeKeys("9");
+  EXPECT_EQ(Text(Form->Edit1), "0,") << "typed";
+  SetClipboard("9");
+  Ask(NoMemoryForTheNextInput);
+  PressCtrl('v', false, "paste");
+  EXPECT_EQ(Text(Form->Edit1), "0,") << "pasted";
+  TypeKeys("9");
+  EXPECT_EQ(Text(Form->Edit1), NinetyPercent);
+  EXPECT_EQ(Text(Form->Edit2), NinetyPercentFactor);
+}
+
+// A hint is a tooltip where the template shows hints, and the control's description either
+// way: the text of the element its aria-describedby names.
 TEST_F(VexaFormWebTest, HintsAndDescriptionsFollowTheTemplate) {
+  const auto Description = [](const TControl& Control) {
+    return "document.getElementById(" + ElementOf(Control) +
+           ".getAttribute('aria-describedby')).textContent";
+  };
   const std::string Hint = ElementOf(*Form->Edit1) + ".title";
   EXPECT_TRUE(Is(Hint + ".length > 0"));
-  EXPECT_TRUE(Is(Hint + " === " + ElementOf(*Form->Edit1) + ".getAttribute('aria-description')"));
+  EXPECT_TRUE(Is(Hint + " === " + Description(*Form->Edit1)));
   EXPECT_TRUE(Is(ElementOf(*Form->Button3) + ".title === ''"));
-  EXPECT_TRUE(Is(ElementOf(*Form->Button3) + ".getAttribute('aria-description').length > 0"));
+  EXPECT_TRUE(Is(Description(*Form->Button3) + ".length > 0"));
   EXPECT_TRUE(Is("getComputedStyle(" + ElementOf(*Form->Button3) + ").cursor === 'pointer'"));
   EXPECT_TRUE(Is("getComputedStyle(" + ElementOf(*Form->Button4) + ").cursor === 'default'"));
   EXPECT_TRUE(Is(ElementOf(*Form->Label1) + ".control === " + ElementOf(*Form->Edit1)));

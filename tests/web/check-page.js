@@ -67,7 +67,7 @@ async function main(page) {
   check(`every control of the main window has a name (${controls.length})`, unnamed.length === 0,
         JSON.stringify(unnamed));
   const hints = JSON.parse(await chromium.evaluate(client, `JSON.stringify([...document.querySelectorAll(
-      '[aria-description]')].map((e) => e.getAttribute('aria-description')))`));
+      '[aria-describedby]')].map((e) => document.getElementById(e.getAttribute('aria-describedby')).textContent))`));
   const described = controls.filter((control) => control.description).map((control) => control.description);
   check(`every hint is its control's description (${hints.length})`,
         hints.length > 0 && hints.every((hint) => described.includes(hint)),

@@ -94,26 +94,30 @@ async function main(page) {
     failure = exceptionDetails.exception?.description || exceptionDetails.text;
     finished();
   });
-  await client.Runtime.addBinding({name: 'kvDriverRequest'});
-  client.Runtime.bindingCalled(async ({name, payload}) => {
-    if (name !== 'kvDriverRequest') return;
-    const request = JSON.parse(payload);
-    if (request.op === 'exit') {
-      exitCode = request.code;
-      finished();
-      return;
-    }
-    try {
-      const answer = await act(client, request);
-      await client.Runtime.evaluate({expression: `kvDriverAnswer(${JSON.stringify(answer)})`});
-    } catch (error) {
-      failure = `${request.op}: ${error.message}`;
-      finished();
-    }
-  });
-  await chromium.open(client, pathToFileURL(path.resolve(page)).href);
-  await done;
-  await close();
+  // The browser is closed whatever happens on the way.
+  try {
+    await client.Runtime.addBinding({name: 'kvDriverRequest'});
+    client.Runtime.bindingCalled(async ({name, payload}) => {
+      if (name !== 'kvDriverRequest') return;
+      const request = JSON.parse(payload);
+      if (request.op === 'exit') {
+        exitCode = request.code;
+        finished();
+        return;
+      }
+      try {
+        const answer = await act(client, request);
+        await client.Runtime.evaluate({expression: `kvDriverAnswer(${JSON.stringify(answer)})`});
+      } catch (error) {
+        failure = `${request.op}: ${error.message}`;
+        finished();
+      }
+    });
+    await chromium.open(client, pathToFileURL(path.resolve(page)).href);
+    await done;
+  } finally {
+    await close();
+  }
   if (failure) {
     process.stderr.write(`run-page: ${page}: ${failure}\n`);
     return 1;

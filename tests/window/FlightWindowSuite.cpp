@@ -206,11 +206,20 @@ TEST_P(FlightWindowOnScreen, OpensActiveWithTheFocusInItsFirstControl) {
   EXPECT_TRUE(Driver->HasFocus(*FlightTabOrder[0](*Flight)));
 }
 
+// The flight window is the last in the page: after its last control, Tab goes out to the
+// browser there.
 TEST_P(FlightWindowOnScreen, TabRunsThroughTheGroupsResultsIncluded) {
   ASSERT_TRUE(Driver->HasFocus(*FlightTabOrder[0](*Flight)));
-  for (std::size_t I = 1; I < FlightTabOrder.size(); ++I) {
+  const std::size_t Round = FlightTabOrder.size() - 1;
+  for (std::size_t I = 1; I < Round; ++I) {
     Driver->Press(TKey::Tab);
     EXPECT_TRUE(Driver->HasFocus(*FlightTabOrder[I](*Flight))) << "Tab number " << I;
+  }
+  Driver->Press(TKey::Tab);
+  if (TabGoesRound(*Driver)) {
+    EXPECT_TRUE(Driver->HasFocus(*FlightTabOrder[Round](*Flight))) << "round to the first";
+  } else {
+    EXPECT_FALSE(Driver->Active(*Flight)) << "on out of the window";
   }
   Driver->Press(TKey::ShiftTab);
   EXPECT_TRUE(Driver->HasFocus(*Flight->Button1)) << "Shift+Tab";
@@ -266,7 +275,11 @@ TEST_P(FlightWindowOnScreen, ButtonSitsLastInTheBottomRow) {
   Driver->Press(TKey::Tab);
   EXPECT_TRUE(Driver->HasFocus(Control("Button5")));
   Driver->Press(TKey::Tab);
-  EXPECT_TRUE(Driver->HasFocus(Control("Edit1")));
+  if (TabGoesRound(*Driver)) {
+    EXPECT_TRUE(Driver->HasFocus(Control("Edit1")));
+  } else {
+    EXPECT_TRUE(Driver->Active(*Flight)) << "on to the flight window, next in the page";
+  }
 }
 
 TEST_P(FlightWindowOnScreen, ASecondClickBringsTheOpenWindowBack) {
@@ -287,6 +300,31 @@ TEST_P(FlightWindowOnScreen, ASecondClickBringsTheOpenWindowBack) {
   EXPECT_TRUE(Driver->Visible(Flight->Window()));
   EXPECT_TRUE(Driver->Active(*Flight));
   EXPECT_EQ(Text(&TFlightForm::Edit1), "2");
+}
+
+// The keyboard alone leaves the flight window and comes back: Escape closes it, from a text
+// box as from a button, and gives the focus back to «Полёт…», whose Enter opens it again as
+// the user left it. The main window stays open on Escape.
+TEST_P(FlightWindowOnScreen, EscapeClosesItAndTheFocusGoesBackToItsButton) {
+  Type(&TFlightForm::Edit1, "2");
+  for (TControl* Left : {&Control(&TFlightForm::Edit1), static_cast<TControl*>(Flight->Button1)}) {
+    SCOPED_TRACE("Escape on " + this->Widgets->Name(*Left));
+    Driver->Focus(*Left);
+    Driver->Press(TKey::Escape);
+    EXPECT_FALSE(Driver->Visible(Flight->Window()));
+    // The main window is the one in front again, once the toolkit has activated it.
+    Driver->Shown(*Form);
+    EXPECT_TRUE(Driver->Active(*Form));
+    EXPECT_TRUE(Driver->HasFocus(Control("Button5")));
+    Driver->Press(TKey::Escape);
+    EXPECT_TRUE(Driver->Visible(Form->Window())) << "the main window stays open";
+    Driver->Press(TKey::Enter);
+    Driver->Shown(*Flight);
+    EXPECT_TRUE(Driver->Visible(Flight->Window()));
+    EXPECT_TRUE(Driver->Active(*Flight));
+    EXPECT_TRUE(Driver->HasFocus(*Left)) << "the focus is back where the user left it";
+    EXPECT_EQ(Text(&TFlightForm::Edit1), "2");
+  }
 }
 
 TEST_P(FlightWindowOnDesktop, ClosingTheMainWindowEndsTheProgramWithIt) {

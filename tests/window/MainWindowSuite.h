@@ -4,6 +4,10 @@
 // controls named as the template names them. MainWindow runs on every widget set;
 // MainWindowOnScreen adds what a window on a screen has besides: the keyboard focus, the
 // keys that move it or press a button, and the dialog's frame.
+//
+// Tab after a window's last control goes round to its first on the desktop's own windows;
+// on the page, whose windows are regions of it that keep no focus in, it goes on to the
+// next window and out to the browser, as on every page.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,11 @@ class TMainWindowFixture : public testing::TestWithParam<TSubject<TDriver>> {
   std::unique_ptr<TNamingWidgetSet> Widgets;
   std::unique_ptr<TVexaForm> Form;
 };
+
+// Whether Tab goes round within each window, as it does on the desktop's own windows.
+inline bool TabGoesRound(const TScreenDriver& Driver) {
+  return dynamic_cast<const TDesktopDriver*>(&Driver) != nullptr;
+}
 
 class MainWindow : public TMainWindowFixture<TWindowDriver> {};
 

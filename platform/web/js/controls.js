@@ -20,9 +20,15 @@ mergeInto(LibraryManager.library, {
       }
       return parts.join('');
     },
-    // Copies Text into a buffer the module frees, and gives it to Use with its length.
-    handOver: function(text, use) {
+    // Copies Text into a buffer the module frees, and gives it to Use with its length. Where
+    // the module has no memory left for it, the input is dropped instead, and Where (what
+    // the user did) is reported failed as the program reports a failure.
+    handOver: function(text, use, where) {
       var pointer = _malloc(Math.max(2, text.length * 2));
+      if (!pointer) {
+        console.error('Кварелон: ' + where + ' failed: no memory for ' + text.length + ' units');
+        return;
+      }
       var first = pointer >> 1;
       for (var i = 0; i < text.length; i++) HEAPU16[first + i] = text.charCodeAt(i);
       use(pointer, text.length);
@@ -48,49 +54,62 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  kv_new_control__deps: ['$KvPage'],
+  // The elements behind the widget set's controls, by the names of their kinds, which
+  // WebControls.cpp passes to kv_new_control: each makes its element.
+  $KvKinds: {
+    GroupBox: function() {
+      var group = document.createElement('fieldset');
+      group.className = 'kv-group';
+      group.appendChild(document.createElement('legend'));
+      return group;
+    },
+    Label: function() {
+      var label = document.createElement('label');
+      label.className = 'kv-label';
+      return label;
+    },
+    Edit: function() {
+      var box = document.createElement('input');
+      box.type = 'text';
+      box.className = 'kv-edit';
+      box.autocomplete = 'off';
+      box.spellcheck = false;
+      box.setAttribute('autocorrect', 'off');
+      box.setAttribute('autocapitalize', 'off');
+      box.inputMode = 'decimal';
+      return box;
+    },
+    // An edit box with a list of suggestions, which goes with it (kvList).
+    ComboBox: function() {
+      var box = KvKinds.Edit();
+      box.kvList = document.createElement('datalist');
+      return box;
+    },
+    Button: function() {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'kv-button';
+      return button;
+    },
+    DropDownList: function() {
+      var list = document.createElement('select');
+      list.className = 'kv-list';
+      return list;
+    },
+  },
+
+  kv_new_control__deps: ['$KvPage', '$KvKinds'],
   kv_new_control: function(parent, kind, tabOrder) {
-    var element;
-    switch (kind) {
-      case 0:
-        element = document.createElement('fieldset');
-        element.className = 'kv-group';
-        element.appendChild(document.createElement('legend'));
-        break;
-      case 1:
-        element = document.createElement('label');
-        element.className = 'kv-label';
-        break;
-      case 2:
-      case 3:
-        element = document.createElement('input');
-        element.type = 'text';
-        element.className = 'kv-edit';
-        element.autocomplete = 'off';
-        element.spellcheck = false;
-        element.setAttribute('autocorrect', 'off');
-        element.setAttribute('autocapitalize', 'off');
-        element.inputMode = 'decimal';
-        break;
-      case 4:
-        element = document.createElement('button');
-        element.type = 'button';
-        element.className = 'kv-button';
-        break;
-      default:
-        element = document.createElement('select');
-        element.className = 'kv-list';
-        break;
-    }
+    var name = UTF8ToString(kind);
+    if (!KvKinds.hasOwnProperty(name)) throw new Error('no element kind ' + name);
+    var element = KvKinds[name]();
     var number = KvPage.add(element);
-    if (kind === 3) {
-      var list = document.createElement('datalist');
-      list.id = element.id + '-list';
-      element.setAttribute('list', list.id);
-      element.kvList = list;
-    }
     KvPage.insert(KvPage.elements[parent], element, tabOrder);
-    if (element.kvList) element.after(element.kvList);
+    if (element.kvList) {
+      element.kvList.id = element.id + '-list';
+      element.setAttribute('list', element.kvList.id);
+      element.after(element.kvList);
+    }
     return number;
   },
 
@@ -129,11 +148,19 @@ mergeInto(LibraryManager.library, {
     else element.textContent = text;
   },
 
+  // The hint is the element's description: the text of a hidden element of its own, which
+  // goes with it (kvHint), beside it.
   kv_set_hint__deps: ['$KvPage'],
   kv_set_hint: function(number, hint, length, asTooltip) {
     var element = KvPage.elements[number];
     var text = KvPage.string(hint, length);
-    element.setAttribute('aria-description', text);
+    var told = document.createElement('span');
+    told.id = element.id + '-hint';
+    told.hidden = true;
+    told.textContent = text;
+    element.after(told);
+    element.kvHint = told;
+    element.setAttribute('aria-describedby', told.id);
     if (asTooltip) element.title = text;
   },
 
@@ -171,6 +198,7 @@ mergeInto(LibraryManager.library, {
     var element = KvPage.elements[number];
     KvPage.elements[number] = null;
     if (element.kvList) element.kvList.remove();
+    if (element.kvHint) element.kvHint.remove();
     (element.kvFrame || element).remove();
   },
 

@@ -76,7 +76,7 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
           if (left >= 32) KvPage.handOver(String.fromCharCode(left), function(units, length) {
             _kv_type(owner, units, length);
-          });
+          }, 'typing');
           return;
         }
         var step = KvInput.history(event, code);
@@ -100,7 +100,7 @@ mergeInto(LibraryManager.library, {
             }
             if (kept) KvPage.handOver(kept, function(units, length) {
               _kv_type(owner, units, length);
-            });
+            }, 'typing');
             KvInput.offerHistory(element);
             return;
           }
@@ -114,7 +114,7 @@ mergeInto(LibraryManager.library, {
             if (text == null && event.dataTransfer) text = event.dataTransfer.getData('text/plain');
             KvPage.handOver(text || '', function(units, length) {
               _kv_paste(owner, units, length);
-            });
+            }, 'a paste');
             KvInput.offerHistory(element);
             return;
           }

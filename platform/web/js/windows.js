@@ -1,8 +1,14 @@
 // The program's windows on the page: a frame with a title bar over the client area, in a
 // row that wraps on a narrow page. A window wider than the page is zoomed out to fit it;
 // a title bar drags its window; the window used last is in front.
+//
+// The windows are regions of the page, none of them modal: Tab and Shift+Tab go through
+// the page in its order, from one window's controls on to the next window's close button
+// and controls, and out to the browser, as on any page; none keeps the focus in it. A
+// window whose template closes it on Escape closes on Escape; a window that closes with
+// the focus gives it back to the window the user opened it from.
 mergeInto(LibraryManager.library, {
-  $KvWindows__deps: ['$KvPage'],
+  $KvWindows__deps: ['$KvPage', 'kv_close_window'],
   $KvWindows: {
     front: 0,
     toFront: function(frame) {
@@ -16,25 +22,15 @@ mergeInto(LibraryManager.library, {
         frame.style.zoom = zoom < 1 ? String(zoom) : '';
       });
     },
-    // Tab from a window's last control goes round to its first, and Shift+Tab from its
-    // first to its last, as in a desktop window; a text box reached so shows all its text
-    // selected, as the browser's own Tab leaves it.
-    cycleTab: function(frame) {
+    // Escape in Frame closes its window (Number) unless the focused control took the key.
+    closeOnEscape: function(frame, number) {
       frame.addEventListener('keydown', function(event) {
-        if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
-        var controls = Array.prototype.filter.call(
-            frame.kvClient.querySelectorAll('input, select, button'), function(control) {
-              return !control.matches(':disabled') && control.checkVisibility();
-            });
-        if (!controls.length) return;
-        var first = controls[0];
-        var last = controls[controls.length - 1];
-        var to = event.shiftKey ? (event.target === first ? last : null)
-                                : (event.target === last ? first : null);
-        if (!to) return;
+        if (event.key !== 'Escape' || event.defaultPrevented || event.ctrlKey || event.altKey ||
+            event.metaKey || event.shiftKey) {
+          return;
+        }
         event.preventDefault();
-        to.focus();
-        if (to.tagName === 'INPUT') to.select();
+        _kv_close_window(number);
       });
     },
     // The control a window gives the focus to when it is shown or activated: the one that
@@ -84,7 +80,8 @@ mergeInto(LibraryManager.library, {
   $KvWindows__postset: "window.addEventListener('resize', KvWindows.fit);",
 
   kv_new_window__deps: ['$KvWindows', '$KvPage', 'kv_close_window'],
-  kv_new_window: function(owner, caption, length, left, width, height, fontPixels) {
+  kv_new_window: function(owner, caption, length, left, width, height, fontPixels,
+                          closesOnEscape) {
     var frame = document.createElement('section');
     frame.className = 'kv-window';
     frame.hidden = true;
@@ -101,8 +98,7 @@ mergeInto(LibraryManager.library, {
     close.setAttribute('aria-label', 'Закрыть');
     close.title = 'Закрыть';
     close.textContent = '\u00D7';
-    // Out of the tab order, as a desktop window's close button is.
-    close.tabIndex = -1;
+    if (closesOnEscape) close.setAttribute('aria-keyshortcuts', 'Escape');
     bar.append(title, close);
     var client = document.createElement('div');
     client.className = 'kv-client';
@@ -126,7 +122,7 @@ mergeInto(LibraryManager.library, {
     });
     KvWindows.activate(frame, bar);
     KvWindows.drag(frame, bar);
-    KvWindows.cycleTab(frame);
+    if (closesOnEscape) KvWindows.closeOnEscape(frame, number);
     document.getElementById('kv-desktop').append(frame);
     // Its width with the frame's border, measured once it is on the page.
     frame.hidden = false;
@@ -137,14 +133,14 @@ mergeInto(LibraryManager.library, {
 
   kv_set_main_window__deps: ['$KvPage'],
   kv_set_main_window: function(number) {
-    var frame = KvPage.elements[number].kvFrame;
-    frame.classList.add('kv-main');
-    frame.querySelector('.kv-close').remove();
+    KvPage.elements[number].kvFrame.querySelector('.kv-close').remove();
   },
 
   kv_show_window__deps: ['$KvPage', '$KvWindows'],
   kv_show_window: function(number) {
     var frame = KvPage.elements[number].kvFrame;
+    var from = document.activeElement && document.activeElement.closest('.kv-window');
+    if (from && from !== frame) frame.kvCameFrom = from;
     frame.hidden = false;
     KvWindows.fit();
     KvWindows.toFront(frame);
@@ -162,13 +158,16 @@ mergeInto(LibraryManager.library, {
     frame.scrollIntoView({block: 'nearest', inline: 'nearest'});
   },
 
-  kv_close_window__deps: ['$KvPage'],
+  // Hides the window; where it held the focus, the window the user came to it from gets the
+  // focus back, on the control that had it there.
+  kv_close_window__deps: ['$KvPage', '$KvWindows'],
   kv_close_window: function(number) {
     var frame = KvPage.elements[number].kvFrame;
     var focused = frame.contains(document.activeElement);
     frame.hidden = true;
-    if (!focused) return;
-    var main = document.querySelector('.kv-main:not([hidden])');
-    if (main && main.kvFocus) main.kvFocus.focus();
+    var back = frame.kvCameFrom;
+    if (!focused || !back || back.hidden) return;
+    var focus = KvWindows.focusTarget(back);
+    if (focus) focus.focus();
   },
 });
