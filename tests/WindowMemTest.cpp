@@ -87,4 +87,4 @@ std::unique_ptr<TWindowDriver> NewMemDriver() {
 }
 }  // namespace
 
-INSTANTIATE_WINDOW_SUITES(InMemory, NewMemDriver);
+INSTANTIATE_WINDOW_SUITES(InMemory, "in memory", NewMemDriver);

@@ -188,7 +188,7 @@ std::unique_ptr<TDesktopDriver> NewQtDriver() {
 }
 }  // namespace
 
-INSTANTIATE_WINDOW_SUITES(Qt, NewQtDriver);
+INSTANTIATE_WINDOW_SUITES(Qt, "Qt", NewQtDriver);
 
 int main(int argc, char** argv) {
   TQtApplication App("WindowQtTest");

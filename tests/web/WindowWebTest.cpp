@@ -152,4 +152,4 @@ std::unique_ptr<TScreenDriver> NewWebDriver() {
 }
 }  // namespace
 
-INSTANTIATE_WINDOW_SUITES(Web, NewWebDriver);
+INSTANTIATE_WINDOW_SUITES(Web, "web", NewWebDriver);

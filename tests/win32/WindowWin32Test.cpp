@@ -103,4 +103,4 @@ std::unique_ptr<TDesktopDriver> NewWin32Driver() {
 }
 }  // namespace
 
-INSTANTIATE_WINDOW_SUITES(Win32, NewWin32Driver);
+INSTANTIATE_WINDOW_SUITES(Win32, "Win32", NewWin32Driver);

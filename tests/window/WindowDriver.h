@@ -4,7 +4,7 @@
 // events, the real clipboard, real clicks). A widget set joins the suites with a driver
 // and one line in its own test program (window/WindowSuites.h):
 //
-//   INSTANTIATE_WINDOW_SUITES(Qt, NewQtDriver);
+//   INSTANTIATE_WINDOW_SUITES(Qt, "Qt", NewQtDriver);
 //
 // Texts are UTF-8, as the toolkit shows them.
 

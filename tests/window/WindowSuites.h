@@ -2,12 +2,12 @@
 // Every window suite, and the one line with which a widget set's test program joins each
 // suite its driver's level allows:
 //
-//   INSTANTIATE_WINDOW_SUITES(Qt, NewQtDriver);
+//   INSTANTIATE_WINDOW_SUITES(Qt, "Qt", NewQtDriver);
 //
-// NewQtDriver gives a std::unique_ptr to the set's driver. A TWindowDriver joins MainWindow
-// and FlightWindow; a TScreenDriver MainWindowOnScreen and FlightWindowOnScreen besides; a
-// TDesktopDriver FlightWindowOnDesktop too. The tests are named as gtest names any
-// instantiation: Qt/MainWindow.StartsEmptyWithButtonsDisabled/0.
+// "Qt" names the set in failure messages; NewQtDriver gives a std::unique_ptr to its driver. A
+// TWindowDriver joins MainWindow and FlightWindow; a TScreenDriver MainWindowOnScreen and
+// FlightWindowOnScreen besides; a TDesktopDriver FlightWindowOnDesktop too. The tests are named as
+// gtest names any instantiation: Qt/MainWindow.StartsEmptyWithButtonsDisabled/0.
 
 #include <memory>
 #include <type_traits>
@@ -28,12 +28,12 @@ std::vector<TSubject<TLevel>> SubjectsAt(const char* Name) {
   }
 }
 
-#define INSTANTIATE_WINDOW_SUITE(Set, Suite, TLevel, NewDriver) \
-  INSTANTIATE_TEST_SUITE_P(Set, Suite, testing::ValuesIn(SubjectsAt<TLevel, NewDriver>(#Set)))
+#define INSTANTIATE_WINDOW_SUITE(Set, Name, Suite, TLevel, NewDriver) \
+  INSTANTIATE_TEST_SUITE_P(Set, Suite, testing::ValuesIn(SubjectsAt<TLevel, NewDriver>(Name)))
 
-#define INSTANTIATE_WINDOW_SUITES(Set, NewDriver)                                \
-  INSTANTIATE_WINDOW_SUITE(Set, MainWindow, TWindowDriver, NewDriver);           \
-  INSTANTIATE_WINDOW_SUITE(Set, FlightWindow, TWindowDriver, NewDriver);         \
-  INSTANTIATE_WINDOW_SUITE(Set, MainWindowOnScreen, TScreenDriver, NewDriver);   \
-  INSTANTIATE_WINDOW_SUITE(Set, FlightWindowOnScreen, TScreenDriver, NewDriver); \
-  INSTANTIATE_WINDOW_SUITE(Set, FlightWindowOnDesktop, TDesktopDriver, NewDriver)
+#define INSTANTIATE_WINDOW_SUITES(Set, Name, NewDriver)                                \
+  INSTANTIATE_WINDOW_SUITE(Set, Name, MainWindow, TWindowDriver, NewDriver);           \
+  INSTANTIATE_WINDOW_SUITE(Set, Name, FlightWindow, TWindowDriver, NewDriver);         \
+  INSTANTIATE_WINDOW_SUITE(Set, Name, MainWindowOnScreen, TScreenDriver, NewDriver);   \
+  INSTANTIATE_WINDOW_SUITE(Set, Name, FlightWindowOnScreen, TScreenDriver, NewDriver); \
+  INSTANTIATE_WINDOW_SUITE(Set, Name, FlightWindowOnDesktop, TDesktopDriver, NewDriver)
