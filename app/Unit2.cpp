@@ -557,12 +557,12 @@ std::string TFlightForm::CopyText() const {
                          ", время в " + ChosenUnit(*this, *Times).Name + "\n");
   for (const TGroupRow& Group : GroupRows) {
     if (FieldsOf(Group.Box).empty()) continue;
-    Text += "\n" + Cp1251FromUtf8(Group.Caption) + "\n";
+    Text += Cp1251FromUtf8(std::string("\n") + Group.Caption + "\n");
     for (const TField& Field : FieldsOf(Group.Box)) {
       const std::string Number = (this->*Field.Edit)->Text();
       Text += Cp1251FromUtf8(Field.Caption) + ':' + (Number.empty() ? "" : ' ' + Number);
       if (Field.Measure && !Number.empty() && Number != "-") {
-        Text += ' ' + Cp1251FromUtf8(ChosenUnit(*this, *Field.Measure).Symbol);
+        Text += Cp1251FromUtf8(std::string(" ") + ChosenUnit(*this, *Field.Measure).Symbol);
       }
       Text += '\n';
     }
