@@ -47,6 +47,10 @@ wine_prefix() {
   ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   wine_setting 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD "${2:-96}"
   wineserver -w
+  # One server for the whole script: a server that ends a few seconds after its last
+  # program would race with the next one starting, which then dies at once ("wine client
+  # error: recvmsg"). It ends with the script (at_exit above).
+  wineserver -p
 }
 
 # Sets the registry value KEY\NAME of the prefix in use to DATA of TYPE.
