@@ -29,6 +29,13 @@ struct TSteadyFlight {
   Extended ShipTime;   // years aboard
 };
 
+// A stretch of a flight: how long it lasts by each clock and how far it goes.
+struct TFlightPhase {
+  Extended ShipTime;   // years aboard
+  Extended EarthTime;  // years on Earth's clocks
+  Extended Distance;   // light years
+};
+
 struct TBrakedFlight {
   Extended EarthTime;      // years on Earth's clocks
   Extended ShipTime;       // years aboard
@@ -37,6 +44,11 @@ struct TBrakedFlight {
   Extended TopShortfall;   // 1 - TopSpeed, from the rapidity
   Extended CoastDistance;  // light years flown at the capped speed; 0 without a coast
   Extended TopRapidity;    // artanh of the highest speed
+  Extended Alpha;          // the proper acceleration, in light years per year²
+  // The engines' burn from rest to the top speed, which ends where the engines fall silent;
+  // the braking is its mirror image. The coast between is all 0 without one.
+  TFlightPhase Speedup;
+  TFlightPhase Coast;
 };
 
 struct TFuel {
@@ -100,6 +112,43 @@ std::optional<TDeadlineFlight> CalcDeadlineFlight(Extended Distance, Extended De
 std::optional<TReturnFlight> CalcReturnFlight(const TBrakedFlight& Flight, Extended DepartureYear,
                                               Extended DepartureAge, Extended Stay);
 
+// A message sent from Earth, as the ship that flies Flight and then rests at its target
+// receives it.
+struct TMessageToShip {
+  Extended ShipTime;   // the ship's clock when it arrives, years from departure
+  Extended EarthTime;  // Earth's clock then, years from departure
+  Extended Distance;   // the ship's distance from Earth then, light years
+};
+
+// What light can tell across Flight at its arrival.
+struct TArrivalNews {
+  Extended LatestNews;   // the Earth time of the latest news the crew has on arrival: T − D
+  Extended EarthHears;   // the Earth time at which Earth hears of the arrival: T + D
+  Extended Horizon;      // 1/α, years: what Earth sends later never reaches a ship that
+                         // keeps accelerating
+};
+
+// How fast each side sees the other's clock run at Earth time t of Flight: the crew sees
+// Earth's clock, at the ship's speed then; Earth sees the ship's clock, as the light that
+// reaches Earth at t shows it. Both are Doppler factors, 1 at rest, below 1 receding.
+struct TClockRates {
+  Extended EarthSeenAboard;
+  Extended ShipSeenOnEarth;
+};
+
+// A message sent from Earth SentAt years after departure, on Earth's clock, to the ship of
+// Flight (at rest at the target after it). SentAt at least 0.
+std::optional<TMessageToShip> CalcMessageToShip(const TBrakedFlight& Flight, Extended SentAt);
+
+// The Earth time, years from departure, at which Earth receives a message the ship of
+// Flight sends SentAt years after departure on its own clock. SentAt at least 0.
+std::optional<Extended> CalcMessageToEarth(const TBrakedFlight& Flight, Extended SentAt);
+
+std::optional<TArrivalNews> CalcArrivalNews(const TBrakedFlight& Flight);
+
+// At EarthTime years after departure, at least 0.
+std::optional<TClockRates> CalcClockRates(const TBrakedFlight& Flight, Extended EarthTime);
+
 // A unit of distance or of time: its size in light years or in Julian years is Size / Count.
 // A unit that a year holds an exact number of times (365.25 days) keeps that number as its
 // Count, so that a conversion divides by it instead of multiplying by its rounded inverse;
@@ -115,6 +164,9 @@ extern const TUnitSize AstronomicalUnit;  // 149,597,870,700 m
 extern const TUnitSize Kilometre;
 extern const TUnitSize JulianYear;
 extern const TUnitSize Day;  // 86,400 s
+// Units of an exhaust speed, whose base unit is the fraction of c.
+extern const TUnitSize KilometrePerSecond;
+extern const TUnitSize SpecificImpulse;  // seconds: the exhaust speed over g = 9.80665 m/s²
 
 // Value, in Unit, in light years or in Julian years (Value · Size / Count), and back
 // (Value · Count / Size). NaN and infinities pass as they are, and a result beyond

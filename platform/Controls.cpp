@@ -12,6 +12,10 @@ void TDropDownList::Change() {
   if (OnChange) OnChange(this);
 }
 
+void TPageControl::Change() {
+  if (OnChange) OnChange(this);
+}
+
 TForm::TForm(TWidgetSet& WidgetSet, const TFormTemplate& Template)
     : FWidgetSet(WidgetSet), FWindow(WidgetSet.NewFormWindow(Template)) {}
 

@@ -31,6 +31,13 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // inserts nothing.
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
+struct TAnchors {
+  bool Left = true;
+  bool Top = true;
+  bool Right = false;
+  bool Bottom = false;
+};
+
 // Where and how a control is made: one row of a form template. Geometry is in
 // pixels at the template's design density.
 struct TControlTemplate {
@@ -46,6 +53,10 @@ struct TControlTemplate {
   bool HandPointCursor = false;
   // What the control does, told by assistive technology where it has no hint.
   std::string Description;
+  // The sides of its parent whose distance the control keeps when the parent is resized:
+  // anchored left and right it stretches with the parent, right only it moves with the
+  // right side; likewise top and bottom.
+  TAnchors Anchors;
 };
 
 struct TFormTemplate {
@@ -62,6 +73,9 @@ struct TFormTemplate {
   // A tool window beside the main one: Escape closes it, when its focused control has no
   // use for the key, and the focus goes back to the window the user came from.
   bool CloseOnEscape = false;
+  // The user may resize the window, down to a size of the toolkit's choosing; a page of a
+  // page control that is then smaller than its controls scrolls.
+  bool Resizable = false;
 };
 
 class TControl : public TObject {
@@ -153,6 +167,38 @@ class TDropDownList : public TControl {
   TNotifyEvent OnChange;
 };
 
+// One page of a page control: a parent for the controls shown while its tab is chosen. Its
+// template's Caption is the tab's text; the page fills the page control below its tabs,
+// and scrolls where it is smaller than the controls on it.
+class TTabSheet : public TWinControl {
+ public:
+  std::string ClassName() const override { return "TTabSheet"; }
+};
+
+// A row of tabs over pages, one page shown at a time; the pages are made on it in tab
+// order (TWidgetSet::NewTabSheet), the first one shown. The user chooses a page by a click
+// on its tab, by the arrow keys while a tab has the focus, and from anywhere in the window
+// by Ctrl+Tab and Ctrl+PageDown (the next page, round from the last to the first) and by
+// Ctrl+Shift+Tab and Ctrl+PageUp (the one before). Tab moves the focus from the tab row
+// into the shown page, through its controls in their tab order, and out of the page
+// control after them.
+class TPageControl : public TWinControl {
+ public:
+  std::string ClassName() const override { return "TPageControl"; }
+  virtual int PageCount() const = 0;
+  // The page shown, counted from 0 in the order the pages were made; -1 before any is.
+  virtual int ActivePageIndex() const = 0;
+  // Shows page Value, leaving the focus where it is unless it was on the page hidden (then
+  // it goes to the tab row); a Value outside the pages changes nothing. Raises nothing.
+  virtual void SetActivePageIndex(int Value) = 0;
+
+  // Calls OnChange, if one is set, with this page control as the sender.
+  void Change();
+
+  // Raised once when the user has chosen another page, after ActivePageIndex has taken it.
+  TNotifyEvent OnChange;
+};
+
 // The toolkit side of a form: its top-level window.
 class TFormWindow : public TWinControl {
  public:
@@ -189,6 +235,11 @@ class TWidgetSet {
                                              const TControlTemplate& Template) = 0;
   virtual std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
                                                          const TControlTemplate& Template) = 0;
+  virtual std::unique_ptr<TPageControl> NewPageControl(TWinControl& Parent,
+                                                       const TControlTemplate& Template) = 0;
+  // A page added after the others of Parent; the template's place and size are not used.
+  virtual std::unique_ptr<TTabSheet> NewTabSheet(TPageControl& Parent,
+                                                 const TControlTemplate& Template) = 0;
   // The standard modal message dialog of the information kind with one OK button.
   virtual void ShowInformation(const std::string& Text) = 0;
   // Puts Text on the system clipboard as plain text, its lines broken by LF, which the

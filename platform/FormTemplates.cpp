@@ -23,6 +23,11 @@ TFormTemplate ClosesOnEscape(TFormTemplate T) {
   return T;
 }
 
+TFormTemplate Resizable(TFormTemplate T) {
+  T.Resizable = true;
+  return T;
+}
+
 TControlTemplate At(const char* Name, int Left, int Top, int Width, int Height, int TabOrder) {
   TControlTemplate T;
   T.Name = Name;
@@ -56,5 +61,10 @@ TControlTemplate Described(TControlTemplate T, const char* Utf8Description) {
 
 TControlTemplate ReadOnly(TControlTemplate T) {
   T.ReadOnly = true;
+  return T;
+}
+
+TControlTemplate Anchored(TControlTemplate T, TAnchors Anchors) {
+  T.Anchors = Anchors;
   return T;
 }

@@ -11,6 +11,8 @@ TFormTemplate DialogForm(const char* Name, const char* Utf8Caption, int Left, in
                          int ClientWidth, int ClientHeight);
 // The form closes on Escape, as a tool window does.
 TFormTemplate ClosesOnEscape(TFormTemplate T);
+// The user may resize the form; its pages scroll when it is smaller than they are.
+TFormTemplate Resizable(TFormTemplate T);
 
 // A control named Name at Left, Top, Width, Height within its parent, TabOrder within
 // the parent (-1: takes no focus).
@@ -21,3 +23,5 @@ TControlTemplate HandPoint(TControlTemplate T);
 // What the control does, for assistive technology, on a control without a hint.
 TControlTemplate Described(TControlTemplate T, const char* Utf8Description);
 TControlTemplate ReadOnly(TControlTemplate T);
+// The control keeps its distance to the sides of its parent that Anchors name.
+TControlTemplate Anchored(TControlTemplate T, TAnchors Anchors);
