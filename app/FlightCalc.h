@@ -49,6 +49,7 @@ struct TBrakedFlight {
   // the braking is its mirror image. The coast between is all 0 without one.
   TFlightPhase Speedup;
   TFlightPhase Coast;
+  Extended BrakingStart;  // light years from Earth where the braking begins
 };
 
 struct TFuel {
@@ -95,6 +96,8 @@ std::optional<TBrakedFlight> CalcBrakedFlight(Extended Distance, Extended Accele
 // rapidity Rapidity and loses it again: the mass ratio e^(2φ/w) and, without cancellation
 // when small, the ratio - 1. Rapidity at least 0; ExhaustSpeed above 0 and at most 1.
 std::optional<TFuel> CalcFuel(Extended Rapidity, Extended ExhaustSpeed);
+// The same for a flight there and back without refuelling: e^(4φ/w) and the ratio - 1.
+std::optional<TFuel> CalcRoundTripFuel(Extended Rapidity, Extended ExhaustSpeed);
 
 // How far a ship gets in ShipTime years aboard at Acceleration g, accelerating for half
 // of it and braking to a stop for the other half: with φ = α·a·τ/2, distance
@@ -145,6 +148,15 @@ std::optional<TMessageToShip> CalcMessageToShip(const TBrakedFlight& Flight, Ext
 std::optional<Extended> CalcMessageToEarth(const TBrakedFlight& Flight, Extended SentAt);
 
 std::optional<TArrivalNews> CalcArrivalNews(const TBrakedFlight& Flight);
+
+// The news at arrival on Earth's calendar, for a departure in DepartureYear.
+struct TNewsYears {
+  Extended LatestNews;  // the year of the latest news the crew has on arrival
+  Extended EarthHears;  // the year Earth hears of the arrival
+};
+
+// DepartureYear at least 0.
+std::optional<TNewsYears> CalcNewsYears(const TArrivalNews& News, Extended DepartureYear);
 
 // At EarthTime years after departure, at least 0.
 std::optional<TClockRates> CalcClockRates(const TBrakedFlight& Flight, Extended EarthTime);

@@ -32,6 +32,15 @@ std::optional<TShipView> CalcShipView(Extended Rapidity);
 // flies the other way); Angle from 0 to 180.
 std::optional<Extended> CalcAberration(Extended Rapidity, Extended Angle);
 
+// Light of a wavelength as the crew sees it.
+struct TWavelengths {
+  Extended Ahead;   // from straight ahead: λ·e^(−φ)
+  Extended Behind;  // from straight behind: λ·e^φ
+};
+
+// Wavelength above 0, in any unit; Rapidity at least 0.
+std::optional<TWavelengths> CalcWavelengths(Extended Rapidity, Extended Wavelength);
+
 // A Distance in Earth's frame as measured aboard at the rapidity φ: d/cosh φ. Distance at
 // least 0.
 std::optional<Extended> CalcDistanceAboard(Extended Rapidity, Extended Distance);

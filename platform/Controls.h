@@ -97,6 +97,8 @@ class TLabel : public TControl {
   std::string ClassName() const override { return "TLabel"; }
   // The control that takes the focus through this label's accelerator key.
   virtual void SetFocusControl(TControl* Control) = 0;
+  // Shows Value as the caption, the label sized to it as a new one is.
+  virtual void SetCaption(const std::string& Value) = 0;
 };
 
 class TButton : public TControl {

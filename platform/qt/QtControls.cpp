@@ -25,6 +25,11 @@ class TQtLabel final : public TQtControl<TLabel, QLabel> {
     Widget().setBuddy(Buddy);
     if (Buddy) Buddy->setAccessibleName(Widget().text());
   }
+  void SetCaption(const std::string& Value) override {
+    Widget().setText(QStringFromCp1251(Value));
+    Widget().adjustSize();
+    if (QWidget* Buddy = Widget().buddy()) Buddy->setAccessibleName(Widget().text());
+  }
 };
 
 // A push button that Enter and keypad Enter click while it has the focus, as Space does,

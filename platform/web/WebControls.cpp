@@ -115,6 +115,7 @@ class TWebLabel final : public TWebControl<TLabel> {
   void SetFocusControl(TControl* Control) override {
     kv_set_label_for(Element(), Control ? WebElement(*Control) : 0);
   }
+  void SetCaption(const std::string& Value) override { ::SetCaption(Element(), Value); }
 };
 
 class TWebButton final : public TWebControl<TButton> {

@@ -59,6 +59,10 @@ class TWin32Label final : public TWin32Control<TLabel> {
     SizeToText(Handle());
   }
   void SetFocusControl(TControl* Control) override { FFocusControl = Control; }
+  void SetCaption(const std::string& Value) override {
+    SetWindowTextW(Handle(), WideFromCp1251(Value).c_str());
+    SizeToText(Handle());
+  }
 
   // Focuses the focus control when Key is the accelerator that the caption marks with '&'.
   bool Accelerate(wchar_t Key) override {

@@ -107,7 +107,9 @@ class TMemLabel : public TLabel {
   bool Enabled() const override { return FEnabled; }
   void SetEnabled(bool Value) override { FEnabled = Value; }
   void SetFocusControl(TControl* Control) override { FocusControl = Control; }
+  void SetCaption(const std::string& Value) override { Caption = Value; }
   const TControlTemplate Template;
+  std::string Caption = Template.Caption;
   TControl* FocusControl = nullptr;
 
  private:
