@@ -79,7 +79,9 @@ std::optional<std::string> FieldText(Extended V) {
   if (!(V >= 0) || !IsFinite(V)) return std::nullopt;
   if (V == 0) return "0";
   TPlainDigits Plain = PlainDigits(FloatToStr(V));
-  RoundToDecimals(Plain, NumDecimals);
+  // The separator and the whole digits (at least a 0) take their room from the decimals.
+  RoundToDecimals(Plain,
+                  std::max(0, std::min(NumDecimals, NumMaxLen - std::max(Plain.Whole, 1) - 1)));
   const std::string Text = PlainText(Plain);
   if (Text.size() > static_cast<std::size_t>(NumMaxLen)) return std::nullopt;
   if (Text.find_first_not_of(std::string("0") + DecSep()) == std::string::npos) return std::nullopt;

@@ -16,7 +16,8 @@ constexpr int32_t NumDecimals = 20;
 std::string FixSep(const std::string& S);
 
 // V as a number field holds it: FloatToStr's digits in plain notation with DecSep, rounded
-// half up to NumDecimals decimals, without trailing zeros. None where that takes more than
+// half up to as many decimals as NumDecimals and NumMaxLen leave room for, without trailing
+// zeros. None where that takes more than
 // NumMaxLen characters, where nothing of a V above 0 would remain, and for a V below 0 or
 // not finite.
 std::optional<std::string> FieldText(Extended V);
