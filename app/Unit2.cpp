@@ -231,7 +231,7 @@ constexpr TUnit TimeUnits[] = {{"годах", "г.", &JulianYear}, {"сутка�
 constexpr TUnitSize FractionOfLight{1, 1};
 constexpr TUnit ExhaustUnits[] = {{"долях С", "С", &FractionOfLight},
                                   {"км/с", "км/с", &KilometrePerSecond},
-                                  {"секундах удельного импульса", "с", &SpecificImpulse}};
+                                  {"секундах удельного импульса", "с имп.", &SpecificImpulse}};
 
 // A unit list, its label and its units. The lists of distances and times stand in the
 // window's bottom row, their labels before them, at Place; a list in a group (Group) stands
@@ -298,7 +298,7 @@ constexpr TField FieldRows[] = {
      Input, Plain},
     {"Edit2", &F::Edit2, "Label2", &F::Label2, &F::GroupBox1, 1, 0, "Скорость, в долях С",
      FactorSpeedHint, Result, Plain},
-    {"Edit13", &F::Edit13, "Label13", &F::Label13, &F::GroupBox1, 1, 1, "1 – скорость, в долях С",
+    {"Edit13", &F::Edit13, "Label13", &F::Label13, &F::GroupBox1, 1, 1, "1 – v",
      ShortfallHint, Result, Plain},
 
     {"Edit3", &F::Edit3, "Label3", &F::Label3, &F::GroupBox2, 0, 0, "Расстояние", DistanceHint,
@@ -323,17 +323,17 @@ constexpr TField FieldRows[] = {
      Input, Distances},
     {"Edit8", &F::Edit8, "Label8", &F::Label8, &F::GroupBox3, 1, 0, "Ускорение, в g",
      AccelerationHint, Input, Plain},
-    {"Edit14", &F::Edit14, "Label14", &F::Label14, &F::GroupBox3, 0, 1, "Предел скорости, в долях С",
+    {"Edit14", &F::Edit14, "Label14", &F::Label14, &F::GroupBox3, 0, 1, "Предельная скорость, в долях С",
      CapHint, Input, Plain},
     {"Edit9", &F::Edit9, "Label9", &F::Label9, &F::GroupBox3, 0, 2, "Время на Земле", EarthTimeHint,
      Result, Times},
     {"Edit10", &F::Edit10, "Label10", &F::Label10, &F::GroupBox3, 1, 2, "Время на борту",
      ShipTimeHint, Result, Times},
     {"Edit11", &F::Edit11, "Label11", &F::Label11, &F::GroupBox3, 0, 3,
-     "Наибольшая скорость, в долях С", TopSpeedHint, Result, Plain},
+     "Пиковая скорость", TopSpeedHint, Result, Plain},
     {"Edit16", &F::Edit16, "Label16", &F::Label16, &F::GroupBox3, 1, 3,
-     "1 – наибольшая скорость, в долях С", ShortfallHint, Result, Plain},
-    {"Edit12", &F::Edit12, "Label12", &F::Label12, &F::GroupBox3, 0, 4, "Наибольший коэффициент",
+     "1 – v", ShortfallHint, Result, Plain},
+    {"Edit12", &F::Edit12, "Label12", &F::Label12, &F::GroupBox3, 0, 4, "Пиковый коэффициент",
      TopFactorHint, Result, Plain},
     {"Edit17", &F::Edit17, "Label17", &F::Label17, &F::GroupBox3, 1, 4, "Путь по инерции",
      CoastHint, Result, Distances},
@@ -360,9 +360,9 @@ constexpr TField FieldRows[] = {
      PhaseEarthHint, Result, Times},
     {"Edit42", &F::Edit42, "Label42", &F::Label42, &F::GroupBox9, 0, 1, "Путь", PhaseDistanceHint,
      Result, Distances},
-    {"Edit43", &F::Edit43, "Label43", &F::Label43, &F::GroupBox9, 0, 2, "Двигатели выключаются на",
+    {"Edit43", &F::Edit43, "Label43", &F::Label43, &F::GroupBox9, 0, 2, "Выключение двигателей",
      EnginesOffHint, Result, Distances},
-    {"Edit44", &F::Edit44, "Label44", &F::Label44, &F::GroupBox9, 1, 2, "Двигатели включаются на",
+    {"Edit44", &F::Edit44, "Label44", &F::Label44, &F::GroupBox9, 1, 2, "Начало торможения",
      EnginesOnHint, Result, Distances},
 
     {"Edit45", &F::Edit45, "Label45", &F::Label45, &F::GroupBox10, 0, 0, "Время на борту",
@@ -387,35 +387,35 @@ constexpr TField FieldRows[] = {
     {"Edit34", &F::Edit34, "Label34", &F::Label34, &F::GroupBox6, 1, 3,
      "Возраст оставшегося на Земле", EarthAgeHint, Result, Plain},
 
-    {"Edit48", &F::Edit48, "Label48", &F::Label48, &F::GroupBox11, 0, 0, "Отправлено Землёй через",
+    {"Edit48", &F::Edit48, "Label48", &F::Label48, &F::GroupBox11, 0, 0, "Отправка с Земли",
      EarthSendHint, Input, Times},
-    {"Edit49", &F::Edit49, "Label49", &F::Label49, &F::GroupBox11, 1, 0, "Получено на борту через",
+    {"Edit49", &F::Edit49, "Label49", &F::Label49, &F::GroupBox11, 1, 0, "Приём на борту",
      ReceivedAboardHint, Result, Times},
-    {"Edit50", &F::Edit50, "Label50", &F::Label50, &F::GroupBox11, 0, 1, "Получено, по часам Земли",
+    {"Edit50", &F::Edit50, "Label50", &F::Label50, &F::GroupBox11, 0, 1, "Приём по часам Земли",
      ReceivedEarthTimeHint, Result, Times},
-    {"Edit51", &F::Edit51, "Label51", &F::Label51, &F::GroupBox11, 1, 1, "Корабль в это время на",
+    {"Edit51", &F::Edit51, "Label51", &F::Label51, &F::GroupBox11, 1, 1, "Корабль на расстоянии",
      ReceivedWhereHint, Result, Distances},
 
     {"Edit52", &F::Edit52, "Label52", &F::Label52, &F::GroupBox12, 0, 0,
-     "Отправлено кораблём через", ShipSendHint, Input, Times},
-    {"Edit53", &F::Edit53, "Label53", &F::Label53, &F::GroupBox12, 1, 0, "Получено Землёй через",
+     "Отправка с корабля", ShipSendHint, Input, Times},
+    {"Edit53", &F::Edit53, "Label53", &F::Label53, &F::GroupBox12, 1, 0, "Приём на Земле",
      EarthReceivesHint, Result, Times},
 
     {"Edit59", &F::Edit59, "Label59", &F::Label59, &F::GroupBox14, 0, 0, "Миг по часам Земли",
      MomentHint, Input, Times},
-    {"Edit60", &F::Edit60, "Label60", &F::Label60, &F::GroupBox14, 0, 1, "Экипаж видит часы Земли",
+    {"Edit60", &F::Edit60, "Label60", &F::Label60, &F::GroupBox14, 0, 1, "Часы Земли для экипажа",
      EarthClockSeenHint, Result, Plain},
-    {"Edit61", &F::Edit61, "Label61", &F::Label61, &F::GroupBox14, 1, 1, "Земля видит часы корабля",
+    {"Edit61", &F::Edit61, "Label61", &F::Label61, &F::GroupBox14, 1, 1, "Часы корабля для Земли",
      ShipClockSeenHint, Result, Plain},
 
     {"Edit54", &F::Edit54, "Label54", &F::Label54, &F::GroupBox13, 0, 0,
-     "Последние новости экипажа отправлены через", LatestNewsHint, Result, Times},
+     "Последние новости экипажа", LatestNewsHint, Result, Times},
     {"Edit55", &F::Edit55, "Label55", &F::Label55, &F::GroupBox13, 1, 0,
-     "Земля узнаёт о прибытии через", EarthHearsHint, Result, Times},
+     "Земля узнаёт о прибытии", EarthHearsHint, Result, Times},
     {"Edit56", &F::Edit56, "Label56", &F::Label56, &F::GroupBox13, 0, 1, "Год последних новостей",
      NewsYearHint, Result, Plain},
     {"Edit57", &F::Edit57, "Label57", &F::Label57, &F::GroupBox13, 1, 1,
-     "Год, когда Земля узнаёт о прибытии", HearsYearHint, Result, Plain},
+     "Год, когда Земля узнаёт", HearsYearHint, Result, Plain},
     {"Edit58", &F::Edit58, "Label58", &F::Label58, &F::GroupBox13, 0, 2, "Горизонт сообщений",
      HorizonHint, Result, Times},
 
@@ -451,11 +451,11 @@ constexpr TField FieldRows[] = {
     {"Edit18", &F::Edit18, "Label18", &F::Label18, &F::GroupBox18, 0, 2,
      "Отношение масс, в одну сторону", MassRatioHint, Result, Plain},
     {"Edit19", &F::Edit19, "Label19", &F::Label19, &F::GroupBox18, 1, 2,
-     "Топливо на тонну, в одну сторону", FuelHint, Result, Plain},
+     "Топливо на тонну, т: в одну сторону", FuelHint, Result, Plain},
     {"Edit74", &F::Edit74, "Label74", &F::Label74, &F::GroupBox18, 0, 3,
      "Отношение масс, туда и обратно", RoundTripRatioHint, Result, Plain},
     {"Edit75", &F::Edit75, "Label75", &F::Label75, &F::GroupBox18, 1, 3,
-     "Топливо на тонну, туда и обратно", RoundTripFuelHint, Result, Plain},
+     "Топливо на тонну, т: туда и обратно", RoundTripFuelHint, Result, Plain},
 
     {"Edit76", &F::Edit76, "Label76", &F::Label76, &F::GroupBox19, 0, 0, "Масса, кг", MassHint,
      Input, Plain},
@@ -493,10 +493,10 @@ std::vector<TUnitList> ListsOf(TGroupBox* TFlightForm::*Group) {
 }
 
 
-// The caption of Field's label: its own, and the unit its measure chooses.
+// The caption of Field's label: its own, and the symbol of the unit its measure chooses.
 std::string LabelCaption(const TField& Field, const TFlightForm& Form) {
   if (!Field.Measure) return Field.Caption;
-  return std::string(Field.Caption) + ", в " + ChosenUnit(Form, *Field.Measure).Name;
+  return std::string(Field.Caption) + ", " + ChosenUnit(Form, *Field.Measure).Symbol;
 }
 
 using TNumber = TFlightOutcome<Extended>;
@@ -621,7 +621,7 @@ constexpr TFlightForm::TGroupRow TFlightForm::GroupRows[] = {
      &F::BudgetFlight, nullptr},
     {"GroupBox3", &F::GroupBox3, &F::TabSheet1, 1, WideGroup, "Полёт с ускорением и торможением",
      &F::BrakedFlight, nullptr},
-    {"GroupBox5", &F::GroupBox5, &F::TabSheet1, 1, NarrowGroup, "Успеть к сроку",
+    {"GroupBox5", &F::GroupBox5, &F::TabSheet1, 1, WideGroup, "Успеть к сроку",
      &F::DeadlineFlight, nullptr},
     {"GroupBox8", &F::GroupBox8, &F::TabSheet2, 0, NarrowGroup, "Разгон", &F::SpeedupPhase,
      &F::GroupBox3},
@@ -631,12 +631,12 @@ constexpr TFlightForm::TGroupRow TFlightForm::GroupRows[] = {
      &F::GroupBox3, &F::Label86, "Label86", &F::CoastNote},
     {"GroupBox6", &F::GroupBox6, &F::TabSheet3, 0, WideGroup, "Обратный путь", &F::ReturnFlight,
      &F::GroupBox3},
-    {"GroupBox11", &F::GroupBox11, &F::TabSheet4, 0, NarrowGroup, "Сообщение с Земли",
-     &F::MessageToShip, &F::GroupBox3},
     {"GroupBox12", &F::GroupBox12, &F::TabSheet4, 0, NarrowGroup, "Сообщение с корабля",
      &F::MessageToEarth, &F::GroupBox3},
     {"GroupBox14", &F::GroupBox14, &F::TabSheet4, 0, NarrowGroup, "Ход чужих часов",
      &F::ClockRates, &F::GroupBox3},
+    {"GroupBox11", &F::GroupBox11, &F::TabSheet4, 1, WideGroup, "Сообщение с Земли",
+     &F::MessageToShip, &F::GroupBox3},
     {"GroupBox13", &F::GroupBox13, &F::TabSheet4, 1, WideGroup, "Новости при прибытии",
      &F::ArrivalNews, &F::GroupBox6},
     {"GroupBox15", &F::GroupBox15, &F::TabSheet5, 0, WideGroup, "Небо с корабля", &F::ShipView,
