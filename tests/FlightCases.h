@@ -2,6 +2,7 @@
 // The flight window's table of cases, one for every widget set: each test drives the
 // fields by its own set's means and holds them to these rows. Texts are UTF-8.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,19 +11,66 @@
 
 using TFlightField = TEdit* TFlightForm::*;
 
-// The input fields, in tab order.
+// The input fields, in tab order, page by page.
 inline const std::vector<TFlightField> FlightInputs = {
-    &TFlightForm::Edit1,  &TFlightForm::Edit3,  &TFlightForm::Edit4,  &TFlightForm::Edit7,
-    &TFlightForm::Edit8,  &TFlightForm::Edit14, &TFlightForm::Edit15, &TFlightForm::Edit28,
-    &TFlightForm::Edit29, &TFlightForm::Edit30, &TFlightForm::Edit20, &TFlightForm::Edit21,
-    &TFlightForm::Edit24, &TFlightForm::Edit25};
-// The result fields, in tab order.
+    &TFlightForm::Edit1, &TFlightForm::Edit3, &TFlightForm::Edit4, &TFlightForm::Edit20,
+    &TFlightForm::Edit21, &TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14,
+    &TFlightForm::Edit24, &TFlightForm::Edit25, &TFlightForm::Edit28, &TFlightForm::Edit29,
+    &TFlightForm::Edit30, &TFlightForm::Edit52, &TFlightForm::Edit59, &TFlightForm::Edit48,
+    &TFlightForm::Edit62, &TFlightForm::Edit69, &TFlightForm::Edit72, &TFlightForm::Edit15,
+    &TFlightForm::Edit76, &TFlightForm::Edit77, &TFlightForm::Edit80, &TFlightForm::Edit81};
+// The result fields, in tab order, page by page.
 inline const std::vector<TFlightField> FlightResults = {
-    &TFlightForm::Edit2,  &TFlightForm::Edit13, &TFlightForm::Edit5,  &TFlightForm::Edit6,
-    &TFlightForm::Edit9,  &TFlightForm::Edit10, &TFlightForm::Edit11, &TFlightForm::Edit16,
-    &TFlightForm::Edit12, &TFlightForm::Edit17, &TFlightForm::Edit18, &TFlightForm::Edit19,
-    &TFlightForm::Edit31, &TFlightForm::Edit32, &TFlightForm::Edit33, &TFlightForm::Edit34,
-    &TFlightForm::Edit22, &TFlightForm::Edit23, &TFlightForm::Edit26, &TFlightForm::Edit27};
+    &TFlightForm::Edit2, &TFlightForm::Edit13, &TFlightForm::Edit5, &TFlightForm::Edit6,
+    &TFlightForm::Edit22, &TFlightForm::Edit23, &TFlightForm::Edit9, &TFlightForm::Edit10,
+    &TFlightForm::Edit11, &TFlightForm::Edit16, &TFlightForm::Edit12, &TFlightForm::Edit17,
+    &TFlightForm::Edit26, &TFlightForm::Edit27, &TFlightForm::Edit37, &TFlightForm::Edit38,
+    &TFlightForm::Edit39, &TFlightForm::Edit45, &TFlightForm::Edit46, &TFlightForm::Edit47,
+    &TFlightForm::Edit40, &TFlightForm::Edit41, &TFlightForm::Edit42, &TFlightForm::Edit43,
+    &TFlightForm::Edit44, &TFlightForm::Edit31, &TFlightForm::Edit32, &TFlightForm::Edit33,
+    &TFlightForm::Edit34, &TFlightForm::Edit53, &TFlightForm::Edit60, &TFlightForm::Edit61,
+    &TFlightForm::Edit49, &TFlightForm::Edit50, &TFlightForm::Edit51, &TFlightForm::Edit54,
+    &TFlightForm::Edit55, &TFlightForm::Edit56, &TFlightForm::Edit57, &TFlightForm::Edit58,
+    &TFlightForm::Edit63, &TFlightForm::Edit64, &TFlightForm::Edit65, &TFlightForm::Edit66,
+    &TFlightForm::Edit67, &TFlightForm::Edit68, &TFlightForm::Edit70, &TFlightForm::Edit71,
+    &TFlightForm::Edit73, &TFlightForm::Edit18, &TFlightForm::Edit19, &TFlightForm::Edit74,
+    &TFlightForm::Edit75, &TFlightForm::Edit78, &TFlightForm::Edit79, &TFlightForm::Edit82,
+    &TFlightForm::Edit83};
+// The fields of each page, from the first page on, in tab order.
+inline const std::vector<std::vector<TFlightField>> FlightPages = {
+    {&TFlightForm::Edit1, &TFlightForm::Edit2, &TFlightForm::Edit13, &TFlightForm::Edit3,
+    &TFlightForm::Edit4, &TFlightForm::Edit5, &TFlightForm::Edit6, &TFlightForm::Edit20,
+    &TFlightForm::Edit21, &TFlightForm::Edit22, &TFlightForm::Edit23, &TFlightForm::Edit7,
+    &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit9, &TFlightForm::Edit10,
+    &TFlightForm::Edit11, &TFlightForm::Edit16, &TFlightForm::Edit12, &TFlightForm::Edit17,
+    &TFlightForm::Edit24, &TFlightForm::Edit25, &TFlightForm::Edit26, &TFlightForm::Edit27},
+    {&TFlightForm::Edit37, &TFlightForm::Edit38, &TFlightForm::Edit39, &TFlightForm::Edit45,
+    &TFlightForm::Edit46, &TFlightForm::Edit47, &TFlightForm::Edit40, &TFlightForm::Edit41,
+    &TFlightForm::Edit42, &TFlightForm::Edit43, &TFlightForm::Edit44},
+    {&TFlightForm::Edit28, &TFlightForm::Edit29, &TFlightForm::Edit30, &TFlightForm::Edit31,
+    &TFlightForm::Edit32, &TFlightForm::Edit33, &TFlightForm::Edit34},
+    {&TFlightForm::Edit52, &TFlightForm::Edit53, &TFlightForm::Edit59, &TFlightForm::Edit60,
+    &TFlightForm::Edit61, &TFlightForm::Edit48, &TFlightForm::Edit49, &TFlightForm::Edit50,
+    &TFlightForm::Edit51, &TFlightForm::Edit54, &TFlightForm::Edit55, &TFlightForm::Edit56,
+    &TFlightForm::Edit57, &TFlightForm::Edit58},
+    {&TFlightForm::Edit62, &TFlightForm::Edit63, &TFlightForm::Edit64, &TFlightForm::Edit65,
+    &TFlightForm::Edit66, &TFlightForm::Edit67, &TFlightForm::Edit68, &TFlightForm::Edit69,
+    &TFlightForm::Edit70, &TFlightForm::Edit71, &TFlightForm::Edit72, &TFlightForm::Edit73},
+    {&TFlightForm::Edit15, &TFlightForm::Edit18, &TFlightForm::Edit19, &TFlightForm::Edit74,
+    &TFlightForm::Edit75, &TFlightForm::Edit76, &TFlightForm::Edit77, &TFlightForm::Edit78,
+    &TFlightForm::Edit79, &TFlightForm::Edit80, &TFlightForm::Edit81, &TFlightForm::Edit82,
+    &TFlightForm::Edit83},
+};
+
+// The page (from 0) Field stands on.
+inline int FlightPageOf(TFlightField Field) {
+  for (std::size_t Page = 0; Page < FlightPages.size(); ++Page) {
+    for (const TFlightField Each : FlightPages[Page]) {
+      if (Each == Field) return static_cast<int>(Page);
+    }
+  }
+  return -1;
+}
 
 // A control of the window, whatever its kind.
 using TFlightControl = TControl* (*)(const TFlightForm&);
@@ -30,28 +78,25 @@ template <auto Member>
 TControl* FlightControl(const TFlightForm& Form) {
   return Form.*Member;
 }
-// Every control the Tab key reaches, from the first on, and round to the first again: down
-// the first column, then the second, then the third, row by row, left to right.
+// Every control the Tab key reaches with the first page shown, from the first on, and round
+// to the first again: the tab row, the page down its first column, then its second, row by
+// row, left to right, then the unit lists and the button below the pages.
 inline const std::vector<TFlightControl> FlightTabOrder = {
-    FlightControl<&TFlightForm::DropDownList1>, FlightControl<&TFlightForm::DropDownList2>,
-    FlightControl<&TFlightForm::Edit1>,         FlightControl<&TFlightForm::Edit2>,
-    FlightControl<&TFlightForm::Edit13>,        FlightControl<&TFlightForm::Edit3>,
-    FlightControl<&TFlightForm::Edit4>,         FlightControl<&TFlightForm::Edit5>,
-    FlightControl<&TFlightForm::Edit6>,         FlightControl<&TFlightForm::Edit7>,
-    FlightControl<&TFlightForm::Edit8>,         FlightControl<&TFlightForm::Edit14>,
-    FlightControl<&TFlightForm::Edit15>,        FlightControl<&TFlightForm::Edit9>,
-    FlightControl<&TFlightForm::Edit10>,        FlightControl<&TFlightForm::Edit11>,
-    FlightControl<&TFlightForm::Edit16>,        FlightControl<&TFlightForm::Edit12>,
-    FlightControl<&TFlightForm::Edit17>,        FlightControl<&TFlightForm::Edit18>,
-    FlightControl<&TFlightForm::Edit19>,        FlightControl<&TFlightForm::Edit28>,
-    FlightControl<&TFlightForm::Edit29>,        FlightControl<&TFlightForm::Edit30>,
-    FlightControl<&TFlightForm::Edit31>,        FlightControl<&TFlightForm::Edit32>,
-    FlightControl<&TFlightForm::Edit33>,        FlightControl<&TFlightForm::Edit34>,
-    FlightControl<&TFlightForm::Edit20>,        FlightControl<&TFlightForm::Edit21>,
-    FlightControl<&TFlightForm::Edit22>,        FlightControl<&TFlightForm::Edit23>,
-    FlightControl<&TFlightForm::Edit24>,        FlightControl<&TFlightForm::Edit25>,
-    FlightControl<&TFlightForm::Edit26>,        FlightControl<&TFlightForm::Edit27>,
-    FlightControl<&TFlightForm::Button1>,       FlightControl<&TFlightForm::DropDownList1>};
+    FlightControl<&TFlightForm::PageControl1>, FlightControl<&TFlightForm::Edit1>,
+    FlightControl<&TFlightForm::Edit2>, FlightControl<&TFlightForm::Edit13>,
+    FlightControl<&TFlightForm::Edit3>, FlightControl<&TFlightForm::Edit4>,
+    FlightControl<&TFlightForm::Edit5>, FlightControl<&TFlightForm::Edit6>,
+    FlightControl<&TFlightForm::Edit20>, FlightControl<&TFlightForm::Edit21>,
+    FlightControl<&TFlightForm::Edit22>, FlightControl<&TFlightForm::Edit23>,
+    FlightControl<&TFlightForm::Edit7>, FlightControl<&TFlightForm::Edit8>,
+    FlightControl<&TFlightForm::Edit14>, FlightControl<&TFlightForm::Edit9>,
+    FlightControl<&TFlightForm::Edit10>, FlightControl<&TFlightForm::Edit11>,
+    FlightControl<&TFlightForm::Edit16>, FlightControl<&TFlightForm::Edit12>,
+    FlightControl<&TFlightForm::Edit17>, FlightControl<&TFlightForm::Edit24>,
+    FlightControl<&TFlightForm::Edit25>, FlightControl<&TFlightForm::Edit26>,
+    FlightControl<&TFlightForm::Edit27>, FlightControl<&TFlightForm::DropDownList1>,
+    FlightControl<&TFlightForm::DropDownList2>, FlightControl<&TFlightForm::Button1>,
+    FlightControl<&TFlightForm::PageControl1>};
 
 // One row of a group: the texts entered into its inputs, each over the input's whole text
 // ("" empties it), and what its results then show, to 15 digits.
@@ -89,53 +134,61 @@ inline const std::vector<TFlightGroup> FlightGroups = {
          {{"", "0,9"}, {"", ""}},
          {{"4,37", ""}, {"", ""}},
      }},
-    // Distance, acceleration, speed cap, exhaust speed: times, top speed, 1 - v, top factor,
-    // coast, mass ratio, fuel per tonne.
-    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit15},
+    // Distance, acceleration, speed cap: times, top speed, 1 - v, top factor, coast.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14},
      {&TFlightForm::Edit9, &TFlightForm::Edit10, &TFlightForm::Edit11, &TFlightForm::Edit16,
-      &TFlightForm::Edit12, &TFlightForm::Edit17, &TFlightForm::Edit18, &TFlightForm::Edit19},
+      &TFlightForm::Edit12, &TFlightForm::Edit17},
      {
-         {{"4,37", "1", "", ""},
+         {{"4,37", "1", ""},
           {"6,00250277725247", "3,58239372274783", "0,951655844900633", "0,0483441550993666",
-           "3,25556517708461", "0", "", ""}},
-         {{"100", "1", "", ""},
+           "3,25556517708461", "0"}},
+         {{"100", "1", ""},
           {"101,919017027388", "9,02077870825562", "0,999819368295549", "0,000180631704451156",
-           "52,6147637776798", "0", "", ""}},
-         {{"999999999999999999999", "0,0000000000000000001", "", ""},
+           "52,6147637776798", "0"}},
+         {{"999999999999999999999", "0,0000000000000000001", ""},
           {"1,01919017027388E21", "9,02077870825562E19", "0,999819368295549",
-           "0,000180631704451156", "52,6147637776798", "0", "", ""}},
-         {{"0,0000000000000000001", "999999999999999999999", "", ""},
+           "0,000180631704451156", "52,6147637776798", "0"}},
+         {{"0,0000000000000000001", "999999999999999999999", ""},
           {"1,01919017027388E-19", "9,02077870825562E-21", "0,999819368295549",
-           "0,000180631704451156", "52,6147637776798", "0", "", ""}},
+           "0,000180631704451156", "52,6147637776798", "0"}},
          // Near c the speed reads 1 and 1 - v tells how far from it.
-         {{"100000000000", "1", "", ""},
+         {{"100000000000", "1", ""},
           {"100000000001,937", "49,1336565600597", "1", "1,87681781070877E-22", "51614763778,6798",
-           "0", "", ""}},
-         // Coasting at a cap below the midpoint's speed; photon fuel.
-         {{"4,24", "1", "0,5", "1"},
+           "0"}},
+         // Coasting at a cap below the midpoint's speed.
+         {{"4,24", "1", "0,5"},
           {"8,99913284653449", "7,88900486819377", "0,5", "0,5", "1,15470053837925",
-           "3,94027851130813", "3", "2"}},
-         {{"4,37", "1", "0,9516", ""},
+           "3,94027851130813"}},
+         {{"4,37", "1", "0,9516"},
           {"6,00250288673462", "3,58239407904038", "0,9516", "0,0484", "3,25373301814834",
-           "0,00354967997947398", "", ""}},
+           "0,00354967997947398"}},
          // A cap above the midpoint's speed changes nothing.
-         {{"4,37", "1", "0,96", "1"},
+         {{"4,37", "1", "0,96"},
           {"6,00250277725247", "3,58239372274783", "0,951655844900633", "0,0483441550993666",
-           "3,25556517708461", "0", "40,3700476487633", "39,3700476487633"}},
+           "3,25556517708461", "0"}},
+         // Out of range: a cap of 1, no acceleration.
+         {{"4,37", "1", "1"}, {"-", "-", "-", "-", "-", "-"}},
+         {{"4,37", "0", ""}, {"-", "-", "-", "-", "-", "-"}},
+         {{"", "1", "0,5"}, {"", "", "", "", "", ""}},
+         {{"4,37", "", ""}, {"", "", "", "", "", ""}},
+     }},
+    // The fuel of that flight: distance, acceleration, cap, exhaust speed in fractions of c:
+    // the mass ratio and the fuel per tonne, one way, then there and back.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit15},
+     {&TFlightForm::Edit18, &TFlightForm::Edit19, &TFlightForm::Edit74, &TFlightForm::Edit75},
+     {
+         // A photon rocket to 0,5 c and back to rest: e^(2φ) = (1 + v)/(1 - v) = 3.
+         {{"4,24", "1", "0,5", "1"}, {"3", "2", "9", "8"}},
+         {{"4,37", "1", "0,96", "1"}, {"40,3700476487633", "39,3700476487633", "1629,74074716342", "1628,74074716342"}},
          {{"1000", "1", "", "0,01"},
-          {"1001,93555696875", "13,4486223277432", "0,999998130431768", "1,86956823177107E-6",
-           "517,147637776798", "0", "8,48842254028312E602", "8,48842254028312E602"}},
-         // Out of range: a cap of 1, an exhaust speed of 0, a mass ratio beyond the type.
-         {{"4,37", "1", "1", "1"}, {"-", "-", "-", "-", "-", "-", "-", "-"}},
-         {{"4,37", "1", "", "0"},
-          {"6,00250277725247", "3,58239372274783", "0,951655844900633", "0,0483441550993666",
-           "3,25556517708461", "0", "-", "-"}},
-         {{"1000", "1", "", "0,001"},
-          {"1001,93555696875", "13,4486223277432", "0,999998130431768", "1,86956823177107E-6",
-           "517,147637776798", "0", "-", "-"}},
-         {{"4,37", "0", "", "1"}, {"-", "-", "-", "-", "-", "-", "-", "-"}},
-         {{"", "1", "0,5", "1"}, {"", "", "", "", "", "", "", ""}},
-         {{"4,37", "", "", ""}, {"", "", "", "", "", "", "", ""}},
+          {"8,48842254028312E602", "8,48842254028312E602", "7,20533172223866E1205",
+           "7,20533172223866E1205"}},
+         // Out of range: an exhaust speed of 0, a mass ratio beyond the type, no flight.
+         {{"4,37", "1", "", "0"}, {"-", "-", "-", "-"}},
+         {{"1000", "1", "", "0,001"}, {"-", "-", "-", "-"}},
+         {{"4,37", "1", "1", "1"}, {"-", "-", "-", "-"}},
+         {{"4,37", "1", "", ""}, {"", "", "", ""}},
+         {{"", "1", "", "1"}, {"", "", "", ""}},
      }},
     // The way back of the accelerating group's flight: distance, acceleration, cap, year,
     // age, stay.
