@@ -816,7 +816,16 @@ void TFlightForm::Edit1Change(TObject* Sender) {
   if (Sender == Edit15) DropDownList3->SetItemIndex(0);
   if (FRewritingUnits) return;
   for (const TField& Field : FieldRows) {
-    if (this->*Field.Edit == Sender) Recalculate(GroupOf(Field.Group));
+    if (this->*Field.Edit != Sender) continue;
+    if (Field.Measure) {
+      const TNumber Typed = Converted(Read(*(this->*Field.Edit)), Field, *this, ToBaseUnit);
+      if (Typed.Value) {
+        FTyped[this->*Field.Edit] = *Typed.Value;
+      } else {
+        FTyped.erase(this->*Field.Edit);
+      }
+    }
+    Recalculate(GroupOf(Field.Group));
   }
 }
 
@@ -831,16 +840,15 @@ void TFlightForm::DropDownList1Change(TObject* Sender) {
                                     });
   const TUnitList& Units = *Changed;
   int& Choice = FUnitChoices[static_cast<std::size_t>(Changed - std::begin(UnitLists))];
-  const TUnitSize& From = *Units.Units[static_cast<std::size_t>(Choice)].Size;
   const TUnitSize& To = *ChosenUnit(*this, Units).Size;
-  // Every number typed in the list's measure, rewritten in the new unit; none is written
+  // Every number typed in the list's measure, rewritten in the new unit from what the user
+  // typed, so that choosing units back and forth gives the typed text back; none is written
   // unless all can be.
   std::vector<std::pair<TEdit*, std::string>> Rewritten;
   for (const TField& Field : FieldRows) {
-    if (Field.Role != Input || Field.Measure != &Units) continue;
-    const TNumber Number = Read(*(this->*Field.Edit));
-    if (!Number.Value) continue;
-    const auto Text = FieldText(FromBaseUnit(ToBaseUnit(*Number.Value, From), To));
+    const auto Typed = FTyped.find(this->*Field.Edit);
+    if (Field.Measure != &Units || Typed == FTyped.end()) continue;
+    const auto Text = FieldText(FromBaseUnit(Typed->second, To));
     if (!Text) {
       (this->*Units.List)->SetItemIndex(Choice);
       MessageBeep(0);

@@ -35,6 +35,7 @@
 // and fractions of c before a calculation and back out of them after it, the captions'
 // units, and the copied text.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -353,6 +354,10 @@ class TFlightForm : public TForm {
   TFlightOutcome<Extended> FViewRapidity{true, std::nullopt};
   // The item each unit list held before the user's last choice, in the order of the lists.
   std::vector<int> FUnitChoices;
+  // Each distance, time and exhaust speed the user typed, in light years, years or
+  // fractions of c, for the unit lists to write in another unit; none for an input without
+  // a number.
+  std::map<const TEdit*, Extended> FTyped;
   // Set while a change of unit rewrites the inputs, which are then shown once, together.
   bool FRewritingUnits = false;
 };

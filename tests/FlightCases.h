@@ -251,6 +251,25 @@ inline const std::vector<std::pair<TFlightField, std::string>> FlightTrip = {
     {&TFlightForm::Edit7, "4,24"},  {&TFlightForm::Edit14, "0,5"}, {&TFlightForm::Edit15, "1"},
     {&TFlightForm::Edit28, "2100"}, {&TFlightForm::Edit29, "30"},  {&TFlightForm::Edit30, "2"}};
 
+// The trip of FlightTrip as the unit lists rewrite it, from one choice of units to the next
+// (DropDownList1, DropDownList2): its distance (Edit7), its stay (Edit30), and their captions.
+// Each rewriting starts from the number typed, so the light years come back as typed.
+struct TFlightUnitTrip {
+  int Distance;
+  int Time;
+  std::string Trip;
+  std::string Stay;
+  std::string DistanceCaption;
+  std::string StayCaption;
+};
+inline const std::vector<TFlightUnitTrip> FlightUnitTrips = {
+    {3, 0, "40113497203742,6", "2", "Расстояние, км", "Стоянка у цели, г."},
+    {3, 1, "40113497203742,6", "730,5", "Расстояние, км", "Стоянка у цели, сут."},
+    {1, 1, "1,29998990965073", "730,5", "Расстояние, пк", "Стоянка у цели, сут."},
+    {2, 0, "268142,166837289", "2", "Расстояние, а. е.", "Стоянка у цели, г."},
+    {0, 0, "4,24", "2", "Расстояние, св. г.", "Стоянка у цели, г."},
+};
+
 // What «Копировать» puts on the clipboard for that trip of 4,24 light years at 1 g, capped at
 // 0,5, with photon fuel, leaving in 2100 at 30 and staying 2 years.
 inline const char* const FlightCopyText =

@@ -38,7 +38,16 @@ std::vector<std::string> TFlightWindowFixture<TDriver>::Texts(
 }
 
 template <class TDriver>
+void TFlightWindowFixture<TDriver>::ShowPageOf(TFlightField Field) {
+  const int Page = FlightPageOf(Field);
+  if (this->Driver->ShownPage(*Flight->PageControl1) != Page) {
+    this->Driver->ClickTab(*Flight->PageControl1, Page);
+  }
+}
+
+template <class TDriver>
 void TFlightWindowFixture<TDriver>::Type(TFlightField Field, const std::string& Keys) {
+  ShowPageOf(Field);
   std::string Run;
   const auto TypeRun = [&] {
     if (!Run.empty()) this->Driver->Type(Control(Field), Run);
@@ -58,6 +67,7 @@ void TFlightWindowFixture<TDriver>::Type(TFlightField Field, const std::string& 
 
 template <class TDriver>
 void TFlightWindowFixture<TDriver>::Enter(TFlightField Field, const std::string& Text) {
+  ShowPageOf(Field);
   this->Driver->Press(Control(Field), TKey::CtrlA);
   if (Text.empty()) {
     this->Driver->Press(Control(Field), TKey::Backspace);
@@ -182,6 +192,54 @@ TEST_P(FlightWindow, ResultsFollowTheChosenUnits) {
     EXPECT_EQ(Texts({&TFlightForm::Edit9, &TFlightForm::Edit22}),
               (std::vector<std::string>{Row.EarthTime, Row.Reached}));
   }
+}
+
+// A change of unit rewrites the typed distances and times in the new unit, so that the trip
+// stays the same flight, and each caption names its unit; a number the new unit cannot
+// write in a field keeps the old unit chosen, with a beep.
+TEST_P(FlightWindow, ChangingAUnitKeepsTheTrip) {
+  for (const auto& [Field, Text] : FlightTrip) Enter(Field, Text);
+  const std::vector<std::string> Years = Texts({&TFlightForm::Edit31, &TFlightForm::Edit32});
+  for (const TFlightUnitTrip& Row : FlightUnitTrips) {
+    SCOPED_TRACE("units " + std::to_string(Row.Distance) + " " + std::to_string(Row.Time));
+    Driver->Choose(*Flight->DropDownList1, Row.Distance);
+    Driver->Choose(*Flight->DropDownList2, Row.Time);
+    EXPECT_EQ(Texts({&TFlightForm::Edit7, &TFlightForm::Edit30}),
+              (std::vector<std::string>{Row.Trip, Row.Stay}));
+    EXPECT_EQ(Driver->Text(*Flight->Label7), Row.DistanceCaption);
+    EXPECT_EQ(Driver->Text(*Flight->Label30), Row.StayCaption);
+    EXPECT_EQ(Texts({&TFlightForm::Edit31, &TFlightForm::Edit32}), Years);
+  }
+  Driver->Choose(*Flight->DropDownList1, 0);
+  Enter(&TFlightForm::Edit3, "999999999999999999999");
+  const long Beeps = BeepCount();
+  Driver->Choose(*Flight->DropDownList1, 3);
+  EXPECT_EQ(Driver->Chosen(*Flight->DropDownList1), 0) << "light years stay chosen";
+  EXPECT_EQ(BeepCount() - Beeps, 1);
+  EXPECT_EQ(Text(&TFlightForm::Edit3), "999999999999999999999");
+  EXPECT_EQ(Text(&TFlightForm::Edit7), "4,24");
+}
+
+// A named engine writes its exhaust speed in the unit chosen for it, and the fuel follows;
+// typing a speed of one's own leaves the list at «свой».
+TEST_P(FlightWindow, ANamedEngineGivesItsExhaustSpeed) {
+  Enter(&TFlightForm::Edit7, "4,24");
+  Enter(&TFlightForm::Edit14, "0,5");
+  Driver->ClickTab(*Flight->PageControl1, FlightPageOf(&TFlightForm::Edit15));
+  ASSERT_GE(Flight->DropDownList3->Items().size(), 5u);
+  EXPECT_EQ(Driver->Text(*Flight->DropDownList3), "свой");
+  Driver->Choose(*Flight->DropDownList3, 1);
+  EXPECT_EQ(Text(&TFlightForm::Edit15), "1") << "the ideal photon rocket comes first";
+  EXPECT_EQ(Texts({&TFlightForm::Edit18, &TFlightForm::Edit19}),
+            (std::vector<std::string>{"3", "2"}));
+  Driver->Choose(*Flight->DropDownList4, 1);
+  EXPECT_EQ(Text(&TFlightForm::Edit15), "299792,458");
+  EXPECT_EQ(Driver->Text(*Flight->Label15), "Скорость истечения, км/с");
+  EXPECT_EQ(Driver->Chosen(*Flight->DropDownList3), 1) << "the engine stays chosen";
+  EXPECT_EQ(Texts({&TFlightForm::Edit18, &TFlightForm::Edit19}),
+            (std::vector<std::string>{"3", "2"}));
+  Type(&TFlightForm::Edit15, "\b");
+  EXPECT_EQ(Driver->Chosen(*Flight->DropDownList3), 0);
 }
 
 // «Копировать» puts the whole window on the clipboard, each group with its fields and
@@ -324,6 +382,20 @@ TEST_P(FlightWindowOnScreen, EscapeClosesItAndTheFocusGoesBackToItsButton) {
     EXPECT_TRUE(Driver->Active(*Flight));
     EXPECT_TRUE(Driver->HasFocus(*Left)) << "the focus is back where the user left it";
     EXPECT_EQ(Text(&TFlightForm::Edit1), "2");
+  }
+}
+
+// The page keys choose the pages from a field of the page shown, round from the last to the
+// first and back.
+TEST_P(FlightWindowOnScreen, PageKeysWalkThePagesFromAnyField) {
+  const int Pages = static_cast<int>(FlightPages.size());
+  Driver->Focus(Control(&TFlightForm::Edit1));
+  for (const auto& [Key, Step] : {std::pair{TKey::CtrlPageDown, 1}, {TKey::CtrlTab, 1},
+                                  {TKey::CtrlShiftTab, -1}, {TKey::CtrlPageUp, -1},
+                                  {TKey::CtrlPageUp, -1}, {TKey::CtrlTab, 1}}) {
+    const int Before = Driver->ShownPage(*Flight->PageControl1);
+    Driver->Press(Key);
+    EXPECT_EQ(Driver->ShownPage(*Flight->PageControl1), (Before + Step + Pages) % Pages);
   }
 }
 

@@ -30,11 +30,13 @@ class TFlightWindowFixture : public TMainWindowFixture<TDriver> {
   std::string Name(TFlightField Field) const;
   std::string Text(TFlightField Field) { return this->Driver->Text(Control(Field)); }
   std::vector<std::string> Texts(const std::vector<TFlightField>& Fields);
-  // Types Keys into Field key by key; a key's control character in Keys (KeyChars), such as
+  // Shows the page Field stands on, by a click on its tab, unless it is shown.
+  void ShowPageOf(TFlightField Field);
+  // Types Keys into Field key by key, on its page; a key's control character in Keys (KeyChars), such as
   // "\b" for Backspace, presses that key.
   void Type(TFlightField Field, const std::string& Keys);
-  // Puts Text over the whole of Field's text as the user does: selects it all, then pastes
-  // Text over it, or deletes it where Text is empty.
+  // Puts Text over the whole of Field's text as the user does, on its page: selects it all,
+  // then pastes Text over it, or deletes it where Text is empty.
   void Enter(TFlightField Field, const std::string& Text);
   // Whatever the inputs hold, no result is ever an infinity, NaN or a negative time.
   void ExpectSoundResults();
