@@ -130,7 +130,7 @@ constexpr const char* ProtonEnergyHint =
 constexpr const char* GasPowerHint =
     "Мощность, которую газ приносит на квадратный метр носа корабля, в ваттах";
 constexpr const char* NoCoastNote =
-    "Без предела скорости нет полёта по инерции: разворот в середине пути.";
+    "Полёта по инерции нет: корабль разворачивается в середине пути.";
 // The engine list's first item: an exhaust speed of the user's own.
 constexpr const char* OwnEngine = "свой";
 constexpr const char* BudgetTimeHint =

@@ -8,10 +8,12 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "FlightCases.h"
+#include "app/EngineKinds.h"
 #include "app/Unit2.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
@@ -64,40 +66,85 @@ TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
                                .Caption = Cp("Кварелон — полёт"),
                                .Left = 442,
                                .Top = 149,
-                               .ClientWidth = 1318,
-                               .ClientHeight = 660,
+                               .ClientWidth = 976,
+                               .ClientHeight = 592,
                                .FontName = "MS Sans Serif",
                                .FontHeight = 13,
                                .PixelsPerInch = 120,
-                               .ShowHint = true};
+                               .ShowHint = true,
+                               .CloseOnEscape = true,
+                               .Resizable = true};
   EXPECT_EQ(dynamic_cast<const TMemFormWindow&>(Form.Window()).Template, Designed);
+  // The pages stretch with the window; the lists and the button keep to its bottom.
+  const TAnchors Pages = TemplateOf(Form.PageControl1).Anchors;
+  EXPECT_TRUE(Pages.Left && Pages.Top && Pages.Right && Pages.Bottom);
+  const TAnchors Button = TemplateOf(Form.Button1).Anchors;
+  EXPECT_TRUE(!Button.Left && !Button.Top && Button.Right && Button.Bottom);
+  for (const TControl* Bottom : {static_cast<const TControl*>(Form.DropDownList1),
+                                 static_cast<const TControl*>(Form.Label36)}) {
+    const TAnchors Anchors = TemplateOf(Bottom).Anchors;
+    EXPECT_TRUE(Anchors.Left && !Anchors.Top && !Anchors.Right && Anchors.Bottom);
+  }
 }
 
-// The groups in three columns, read down each column in turn, as the tab order goes.
-TEST_F(FlightFormTest, GroupsFollowTheDesignedTemplate) {
+// The window's own controls, its pages, and each page's groups down its first column and
+// then its second, as the tab order goes.
+TEST_F(FlightFormTest, PagesAndGroupsFollowTheDesignedTemplate) {
+  const std::string Distances = Cp(
+      "Единица расстояний: световой год = С · юлианский год, С = 299 792 458 м/с; "
+      "астрономическая единица = 149 597 870 700 м; парсек = 648 000/пи а. е.");
+  const std::string Times = Cp("Единица времени: юлианский год = 365,25 суток");
   const std::vector<TControlRow> Expected = {
-      {"GroupBox7", "TGroupBox", "window", 16, 16, 361, 84, 0, Cp("Единицы")},
-      {"GroupBox1", "TGroupBox", "window", 16, 112, 361, 140, 1, Cp("Скорость по коэффициенту")},
-      {"GroupBox2", "TGroupBox", "window", 16, 264, 361, 140, 2,
-       Cp("Полёт с постоянной скоростью")},
-      {"GroupBox3", "TGroupBox", "window", 389, 16, 540, 364, 3,
-       Cp("Полёт с ускорением и торможением")},
-      {"GroupBox6", "TGroupBox", "window", 389, 392, 540, 252, 4, Cp("Обратный путь")},
-      {"GroupBox4", "TGroupBox", "window", 941, 16, 361, 140, 5, Cp("Дальность за время на борту")},
-      {"GroupBox5", "TGroupBox", "window", 941, 168, 361, 140, 6, Cp("Успеть к сроку")},
-      {"Button1", "TButton", "window", 1182, 612, 120, 32, 7, Cp("Копировать"),
-       Cp("Скопировать всё окно в буфер обмена текстом: данные, результаты, единицы и "
+      {"PageControl1", "TPageControl", "window", 8, 8, 960, 528, 0},
+      {"TabSheet1", "TTabSheet", "PageControl1", 0, 0, 0, 0, -1, Cp("Полёт")},
+      {"TabSheet2", "TTabSheet", "PageControl1", 0, 0, 0, 0, -1, Cp("Фазы")},
+      {"TabSheet3", "TTabSheet", "PageControl1", 0, 0, 0, 0, -1, Cp("Обратный путь")},
+      {"TabSheet4", "TTabSheet", "PageControl1", 0, 0, 0, 0, -1, Cp("Связь")},
+      {"TabSheet5", "TTabSheet", "PageControl1", 0, 0, 0, 0, -1, Cp("Вид с корабля")},
+      {"TabSheet6", "TTabSheet", "PageControl1", 0, 0, 0, 0, -1, Cp("Двигатель и опасности")},
+      {"Label35", "TLabel", "window", 16, 548, 83, 16, -1, Cp("Расстояния в"), "", false, false,
+       "DropDownList1"},
+      {"DropDownList1", "TDropDownList", "window", 107, 544, 153, 24, 1, "", Distances},
+      {"Label36", "TLabel", "window", 284, 548, 49, 16, -1, Cp("время в"), "", false, false,
+       "DropDownList2"},
+      {"DropDownList2", "TDropDownList", "window", 341, 544, 153, 24, 2, "", Times},
+      {"Button1", "TButton", "window", 840, 540, 120, 32, 3, Cp("Копировать"),
+       Cp("Скопировать все страницы в буфер обмена текстом: данные, результаты, единицы и "
           "постоянные")},
+      {"GroupBox1", "TGroupBox", "TabSheet1", 16, 16, 361, 140, 0, Cp("Скорость по коэффициенту")},
+      {"GroupBox2", "TGroupBox", "TabSheet1", 16, 168, 361, 140, 1,
+       Cp("Полёт с постоянной скоростью")},
+      {"GroupBox4", "TGroupBox", "TabSheet1", 16, 320, 361, 140, 2,
+       Cp("Дальность за время на борту")},
+      {"GroupBox3", "TGroupBox", "TabSheet1", 389, 16, 540, 308, 3,
+       Cp("Полёт с ускорением и торможением")},
+      {"GroupBox5", "TGroupBox", "TabSheet1", 389, 336, 540, 140, 4, Cp("Успеть к сроку")},
+      {"GroupBox8", "TGroupBox", "TabSheet2", 16, 16, 361, 140, 0, Cp("Разгон")},
+      {"GroupBox10", "TGroupBox", "TabSheet2", 16, 168, 361, 140, 1, Cp("Торможение")},
+      {"GroupBox9", "TGroupBox", "TabSheet2", 389, 16, 540, 252, 2, Cp("Полёт по инерции")},
+      {"GroupBox6", "TGroupBox", "TabSheet3", 16, 16, 540, 252, 0, Cp("Обратный путь")},
+      {"GroupBox12", "TGroupBox", "TabSheet4", 16, 16, 361, 84, 0, Cp("Сообщение с корабля")},
+      {"GroupBox14", "TGroupBox", "TabSheet4", 16, 112, 361, 140, 1, Cp("Ход чужих часов")},
+      {"GroupBox11", "TGroupBox", "TabSheet4", 389, 16, 540, 140, 2, Cp("Сообщение с Земли")},
+      {"GroupBox13", "TGroupBox", "TabSheet4", 389, 168, 540, 196, 3, Cp("Новости при прибытии")},
+      {"GroupBox15", "TGroupBox", "TabSheet5", 16, 16, 540, 252, 0, Cp("Небо с корабля")},
+      {"GroupBox16", "TGroupBox", "TabSheet5", 568, 16, 361, 140, 1, Cp("Цвет звезды")},
+      {"GroupBox17", "TGroupBox", "TabSheet5", 568, 168, 361, 84, 2, Cp("Место звезды")},
+      {"GroupBox18", "TGroupBox", "TabSheet6", 16, 16, 540, 252, 0, Cp("Двигатель и топливо")},
+      {"GroupBox19", "TGroupBox", "TabSheet6", 568, 16, 361, 140, 1, Cp("Энергия движения")},
+      {"GroupBox20", "TGroupBox", "TabSheet6", 568, 168, 361, 140, 2,
+       Cp("Межзвёздный газ у носа")},
   };
   std::vector<TControlRow> Made;
   for (const TControlRow& Row : MadeControls(Widgets, Form)) {
-    if (Row.Parent == "window") Made.push_back(Row);
+    if (Row.Class != "TEdit" && Row.Parent.rfind("GroupBox", 0) != 0) Made.push_back(Row);
   }
   EXPECT_EQ(Made, Expected);
 }
 
-// Every field sits under its label, which names it; results are read-only but take the
-// focus; every control lies within its group, and a label clear of the next column.
+// Every field sits under its label, which names it with its unit; results are read-only but
+// take the focus; every control lies within its group, a label clear of the next column,
+// and every group within the room a page has below its tabs.
 TEST_F(FlightFormTest, FieldsSitUnderTheirLabelsWithinTheirGroups) {
   const std::vector<TControlRow> Made = MadeControls(Widgets, Form);
   std::map<std::string, TControlRow> Groups;
@@ -108,17 +155,19 @@ TEST_F(FlightFormTest, FieldsSitUnderTheirLabelsWithinTheirGroups) {
   }
   const std::vector<TEdit*> Results = Fields(FlightResults);
   for (const TControlRow& Row : Made) {
-    if (Row.Parent == "window") {
-      EXPECT_LE(Row.Left + Row.Width, 1318 - 16) << Row;
-      EXPECT_LE(Row.Top + Row.Height, 660 - 16) << Row;
+    if (Row.Class == "TGroupBox") {
+      EXPECT_LE(Row.Left + Row.Width, 960 - 16) << Row;
+      EXPECT_LE(Row.Top + Row.Height, 528 - 40) << Row;
       continue;
     }
+    if (!Groups.contains(Row.Parent)) continue;
     const TControlRow& Group = Groups.at(Row.Parent);
     EXPECT_LE(Row.Left + Row.Width, Group.Width - 16) << Row;
     EXPECT_LE(Row.Top + Row.Height, Group.Height - 8) << Row;
     if (Row.Class == "TLabel") {
-      // Clear of the field to its right, if any: the columns are half the group apart.
-      if (Row.Left < Group.Width / 2) {
+      // A field's label clear of the field to its right, if any: the columns are half the
+      // group apart. A note spans the group.
+      if (Row.Left < Group.Width / 2 && !Row.FocusControl.empty()) {
         EXPECT_LE(Row.Left + Row.Width, Group.Width / 2 + 8) << Row;
       }
       continue;
@@ -133,17 +182,22 @@ TEST_F(FlightFormTest, FieldsSitUnderTheirLabelsWithinTheirGroups) {
     EXPECT_EQ(Row.ReadOnly, Result) << Row;
     EXPECT_FALSE(Row.Hint.empty()) << Row;
   }
-  // The captions the window was asked for, word for word; "С" is the Cyrillic Es.
+  // The captions, word for word, with the units first chosen; "С" is the Cyrillic Es.
   EXPECT_EQ(Labels.at("Edit14").Caption, Cp("Предельная скорость, в долях С"));
-  EXPECT_EQ(Labels.at("Edit15").Caption, Cp("Скорость истечения, в долях С"));
+  EXPECT_EQ(Labels.at("Edit15").Caption, Cp("Скорость истечения, С"));
+  EXPECT_EQ(Labels.at("Edit7").Caption, Cp("Расстояние, св. г."));
+  EXPECT_EQ(Labels.at("Edit30").Caption, Cp("Стоянка у цели, г."));
   EXPECT_EQ(Labels.at("Edit14").Caption.back(), '\xD1');
 }
 
-// The units' lists offer what the window converts, and their hints state the constants.
-TEST_F(FlightFormTest, UnitListsOfferTheUnitsAndStateTheConstants) {
+// The units' lists offer what the window converts, and their hints state the constants;
+// the engine list offers the named engines, its hint their sources.
+TEST_F(FlightFormTest, ListsOfferTheUnitsAndTheEnginesAndStateTheirSources) {
   EXPECT_EQ(Form.DropDownList1->Items(), (std::vector<std::string>{Cp("св. годах"), Cp("парсеках"),
                                                                    Cp("а. е."), Cp("километрах")}));
   EXPECT_EQ(Form.DropDownList2->Items(), (std::vector<std::string>{Cp("годах"), Cp("сутках")}));
+  EXPECT_EQ(Form.DropDownList4->Items(),
+            (std::vector<std::string>{Cp("долях С"), Cp("км/с"), Cp("секундах удельного импульса")}));
   const std::string Distance = TemplateOf(Form.DropDownList1).Hint;
   for (const char* Constant : {"световой год = С · юлианский год", "299 792 458 м/с",
                                "149 597 870 700 м", "парсек = 648 000/пи а. е."}) {
@@ -152,42 +206,54 @@ TEST_F(FlightFormTest, UnitListsOfferTheUnitsAndStateTheConstants) {
   EXPECT_NE(TemplateOf(Form.DropDownList2).Hint.find(Cp("юлианский год = 365,25 суток")),
             std::string::npos);
   EXPECT_NE(TemplateOf(Form.Edit8).Hint.find(Cp("9,80665")), std::string::npos);
+  EXPECT_NE(TemplateOf(Form.DropDownList4).Hint.find(Cp("9,80665")), std::string::npos);
+  const std::vector<std::string> Engines = Form.DropDownList3->Items();
+  ASSERT_EQ(Engines.size(), EngineKinds.size() + 1);
+  EXPECT_EQ(Engines[0], Cp("свой"));
+  const std::string Sources = TemplateOf(Form.DropDownList3).Hint;
+  for (std::size_t I = 0; I < EngineKinds.size(); ++I) {
+    EXPECT_EQ(Engines[I + 1], Cp(EngineKinds[I].Name));
+    EXPECT_NE(Sources.find(Cp(EngineKinds[I].Source)), std::string::npos) << EngineKinds[I].Name;
+  }
 }
 
-// The form's fields name the controls of the same names.
+// The form's fields name the controls of the same names, each label its field.
 TEST_F(FlightFormTest, FieldsReachTheirControls) {
-  const std::vector<std::pair<std::string, const TControl*>> Fields = {
-      {"GroupBox1", Form.GroupBox1},
-      {"GroupBox2", Form.GroupBox2},
-      {"GroupBox3", Form.GroupBox3},
-      {"GroupBox4", Form.GroupBox4},
-      {"GroupBox5", Form.GroupBox5},
-      {"GroupBox6", Form.GroupBox6},
-      {"GroupBox7", Form.GroupBox7},
-      {"DropDownList1", Form.DropDownList1},
-      {"DropDownList2", Form.DropDownList2},
-      {"Label35", Form.Label35},
-      {"Label36", Form.Label36},
-      {"Button1", Form.Button1}};
-  for (const auto& [Name, Control] : Fields) EXPECT_EQ(NameOf(Control, Form), Name);
-  const std::vector<const TEdit*> Edits = {
-      Form.Edit1,  Form.Edit2,  Form.Edit3,  Form.Edit4,  Form.Edit5,  Form.Edit6,  Form.Edit7,
-      Form.Edit8,  Form.Edit9,  Form.Edit10, Form.Edit11, Form.Edit12, Form.Edit13, Form.Edit14,
-      Form.Edit15, Form.Edit16, Form.Edit17, Form.Edit18, Form.Edit19, Form.Edit20, Form.Edit21,
-      Form.Edit22, Form.Edit23, Form.Edit24, Form.Edit25, Form.Edit26, Form.Edit27, Form.Edit28,
-      Form.Edit29, Form.Edit30, Form.Edit31, Form.Edit32, Form.Edit33, Form.Edit34};
-  const std::vector<const TLabel*> Labels = {
-      Form.Label1,  Form.Label2,  Form.Label3,  Form.Label4,  Form.Label5,  Form.Label6,
-      Form.Label7,  Form.Label8,  Form.Label9,  Form.Label10, Form.Label11, Form.Label12,
-      Form.Label13, Form.Label14, Form.Label15, Form.Label16, Form.Label17, Form.Label18,
-      Form.Label19, Form.Label20, Form.Label21, Form.Label22, Form.Label23, Form.Label24,
-      Form.Label25, Form.Label26, Form.Label27, Form.Label28, Form.Label29, Form.Label30,
-      Form.Label31, Form.Label32, Form.Label33, Form.Label34};
-  for (std::size_t I = 0; I < Edits.size(); ++I) {
-    EXPECT_EQ(NameOf(Edits[I], Form), "Edit" + std::to_string(I + 1));
-    EXPECT_EQ(NameOf(Labels[I], Form), "Label" + std::to_string(I + 1));
-    EXPECT_EQ(dynamic_cast<const TMemLabel&>(*Labels[I]).FocusControl, Edits[I]);
+  const std::vector<std::pair<std::string, const TControl*>> Controls = {
+      {"PageControl1", Form.PageControl1}, {"TabSheet1", Form.TabSheet1},
+      {"TabSheet2", Form.TabSheet2},       {"TabSheet3", Form.TabSheet3},
+      {"TabSheet4", Form.TabSheet4},       {"TabSheet5", Form.TabSheet5},
+      {"TabSheet6", Form.TabSheet6},       {"GroupBox1", Form.GroupBox1},
+      {"GroupBox2", Form.GroupBox2},       {"GroupBox3", Form.GroupBox3},
+      {"GroupBox4", Form.GroupBox4},       {"GroupBox5", Form.GroupBox5},
+      {"GroupBox6", Form.GroupBox6},       {"GroupBox8", Form.GroupBox8},
+      {"GroupBox9", Form.GroupBox9},       {"GroupBox10", Form.GroupBox10},
+      {"GroupBox11", Form.GroupBox11},     {"GroupBox12", Form.GroupBox12},
+      {"GroupBox13", Form.GroupBox13},     {"GroupBox14", Form.GroupBox14},
+      {"GroupBox15", Form.GroupBox15},     {"GroupBox16", Form.GroupBox16},
+      {"GroupBox17", Form.GroupBox17},     {"GroupBox18", Form.GroupBox18},
+      {"GroupBox19", Form.GroupBox19},     {"GroupBox20", Form.GroupBox20},
+      {"DropDownList1", Form.DropDownList1}, {"DropDownList2", Form.DropDownList2},
+      {"DropDownList3", Form.DropDownList3}, {"DropDownList4", Form.DropDownList4},
+      {"Label35", Form.Label35},           {"Label36", Form.Label36},
+      {"Label84", Form.Label84},           {"Label85", Form.Label85},
+      {"Label86", Form.Label86},           {"Button1", Form.Button1}};
+  for (const auto& [Name, Control] : Controls) EXPECT_EQ(NameOf(Control, Form), Name);
+  const std::vector<TControlRow> Made = MadeControls(Widgets, Form);
+  for (const std::vector<TFlightField>& Page : FlightPages) {
+    for (const TFlightField Field : Page) {
+      const std::string Name = TemplateOf(Form.*Field).Name;
+      ASSERT_EQ(Name.rfind("Edit", 0), 0u) << Name;
+      const std::string Label = "Label" + Name.substr(4);
+      const auto Row = std::find_if(Made.begin(), Made.end(),
+                                    [&Label](const TControlRow& R) { return R.Name == Label; });
+      ASSERT_NE(Row, Made.end()) << Label;
+      EXPECT_EQ(Row->FocusControl, Name);
+    }
   }
+  std::size_t Fields = 0;
+  for (const std::vector<TFlightField>& Page : FlightPages) Fields += Page.size();
+  EXPECT_EQ(Fields, FlightInputs.size() + FlightResults.size());
 }
 
 // A unit by its definition: its name in the list, the symbol after a number in it, and how
@@ -230,12 +296,13 @@ std::vector<std::string> Lines(const std::string& Text) {
 TEST_F(FlightFormTest, CopiedTextNamesTheUnitsTheNumbersAreIn) {
   ASSERT_EQ(Form.DropDownList1->Items().size(), DistanceFacts.size());
   ASSERT_EQ(Form.DropDownList2->Items().size(), TimeFacts.size());
-  Enter(Form.Edit3, "1");
-  Enter(Form.Edit4, "0,5");
   for (int D = 0; D < static_cast<int>(DistanceFacts.size()); ++D) {
     for (int T = 0; T < static_cast<int>(TimeFacts.size()); ++T) {
+      Enter(Form.Edit3, "");
       Choose(Form.DropDownList1, D);
       Choose(Form.DropDownList2, T);
+      Enter(Form.Edit3, "1");
+      Enter(Form.Edit4, "0,5");
       const TUnitFact& Distance = FactOf(Form.DropDownList1, D, DistanceFacts);
       const TUnitFact& Time = FactOf(Form.DropDownList2, T, TimeFacts);
       SCOPED_TRACE(std::string(Distance.Name) + ", " + Time.Name);
@@ -258,31 +325,71 @@ TEST_F(FlightFormTest, CopiedTextNamesTheUnitsTheNumbersAreIn) {
   }
 }
 
-// The results are the same whether the units were chosen before the numbers were entered
-// or after: a change of units recalculates every group that has a distance or a time, the
-// way back after the flight it reuses.
-TEST_F(FlightFormTest, ResultsDoNotDependOnWhetherTheUnitsOrTheNumbersCameFirst) {
+// A change of units rewrites the typed numbers and shows the same results as typing the
+// rewritten numbers in those units: every group with a distance, a time or an exhaust speed
+// is shown again, each group that follows another after it.
+TEST_F(FlightFormTest, AChangeOfUnitsShowsWhatTypingInThemWould) {
   const std::vector<std::pair<TFlightField, std::string>> Inputs = {
       {&TFlightForm::Edit1, "2"},     {&TFlightForm::Edit3, "4,37"},  {&TFlightForm::Edit4, "0,9"},
       {&TFlightForm::Edit7, "4,24"},  {&TFlightForm::Edit14, "0,5"},  {&TFlightForm::Edit15, "1"},
       {&TFlightForm::Edit28, "2100"}, {&TFlightForm::Edit29, "30"},   {&TFlightForm::Edit30, "2"},
-      {&TFlightForm::Edit20, "10"},   {&TFlightForm::Edit24, "4,24"}, {&TFlightForm::Edit25, "10"}};
+      {&TFlightForm::Edit20, "10"},   {&TFlightForm::Edit24, "4,24"}, {&TFlightForm::Edit25, "10"},
+      {&TFlightForm::Edit48, "1"},    {&TFlightForm::Edit52, "3"},    {&TFlightForm::Edit59, "2"},
+      {&TFlightForm::Edit69, "550"},  {&TFlightForm::Edit72, "90"}};
   for (const auto& [Field, Text] : Inputs) Enter(Form.*Field, Text);
-  for (int D = 0; D < static_cast<int>(Form.DropDownList1->Items().size()); ++D) {
-    for (int T = 0; T < static_cast<int>(Form.DropDownList2->Items().size()); ++T) {
-      SCOPED_TRACE("units " + std::to_string(D) + " " + std::to_string(T));
-      Choose(Form.DropDownList1, D);
-      Choose(Form.DropDownList2, T);
-      TFlightForm UnitsFirst{Widgets};
-      Choose(UnitsFirst.DropDownList1, D);
-      Choose(UnitsFirst.DropDownList2, T);
-      for (const auto& [Field, Text] : Inputs) Enter(UnitsFirst.*Field, Text);
-      for (const TFlightField Result : FlightResults) {
-        EXPECT_EQ((Form.*Result)->Text(), (UnitsFirst.*Result)->Text())
-            << TemplateOf(Form.*Result).Name;
-      }
+  for (const auto& [D, T, W] : {std::tuple{1, 1, 1}, {3, 0, 2}, {2, 1, 0}, {0, 0, 1}}) {
+    SCOPED_TRACE("units " + std::to_string(D) + " " + std::to_string(T) + " " +
+                 std::to_string(W));
+    Choose(Form.DropDownList1, D);
+    Choose(Form.DropDownList2, T);
+    Choose(Form.DropDownList4, W);
+    TFlightForm Typed{Widgets};
+    Choose(Typed.DropDownList1, D);
+    Choose(Typed.DropDownList2, T);
+    Choose(Typed.DropDownList4, W);
+    for (const auto& [Field, Text] : Inputs) Enter(Typed.*Field, (Form.*Field)->Text());
+    for (const TFlightField Result : FlightResults) {
+      EXPECT_EQ((Form.*Result)->Text(), (Typed.*Result)->Text()) << TemplateOf(Form.*Result).Name;
     }
   }
+}
+
+// The phases add up to the flight: twice the speed-up (the braking mirrors it) and the coast
+// make its times and its distance; the engines fall silent after the speed-up and start
+// again where the braking begins. Without a coast the page says so and shows no such places.
+TEST_F(FlightFormTest, PhasesAddUpToTheFlight) {
+  const auto Number = [](const TEdit* Edit) { return StrToFloat(Edit->Text()); };
+  const auto Near = [](Extended A, Extended B) {
+    return Abs(A - B) <= Abs(B) * Extended(1) / Extended(10000000000000LL);
+  };
+  Enter(Form.Edit7, "4,24");
+  for (const std::string Cap : {"0,5", "0,99", ""}) {
+    SCOPED_TRACE("cap '" + Cap + "'");
+    Enter(Form.Edit14, Cap);
+    EXPECT_EQ(Texts({Form.Edit37, Form.Edit38, Form.Edit39}),
+              Texts({Form.Edit45, Form.Edit46, Form.Edit47}));
+    EXPECT_TRUE(Near(2 * Number(Form.Edit37) + Number(Form.Edit40), Number(Form.Edit10)));
+    EXPECT_TRUE(Near(2 * Number(Form.Edit38) + Number(Form.Edit41), Number(Form.Edit9)));
+    EXPECT_TRUE(Near(2 * Number(Form.Edit39) + Number(Form.Edit42), Extended(424) / 100));
+    EXPECT_EQ(Form.Edit42->Text(), Form.Edit17->Text());
+    const bool Coasts = Form.Edit17->Text() != "0";
+    // Only 0,5 is below the midpoint's speed, about 0,95.
+    EXPECT_EQ(Coasts, Cap == "0,5");
+    const std::string Note = dynamic_cast<const TMemLabel&>(*Form.Label86).Caption;
+    const std::string NoCoast =
+        Cp("Полёта по инерции нет: корабль разворачивается в середине пути.");
+    EXPECT_EQ(Note, Coasts ? "" : NoCoast);
+    EXPECT_EQ(Form.CopyText().find(NoCoast) != std::string::npos, !Coasts);
+    if (Coasts) {
+      EXPECT_EQ(Form.Edit43->Text(), Form.Edit39->Text());
+      EXPECT_TRUE(Near(Number(Form.Edit44), Extended(424) / 100 - Number(Form.Edit39)));
+    } else {
+      EXPECT_EQ(Texts({Form.Edit43, Form.Edit44}), (std::vector<std::string>{"", ""}));
+    }
+  }
+  Enter(Form.Edit7, "");
+  EXPECT_EQ(dynamic_cast<const TMemLabel&>(*Form.Label86).Caption, "");
+  EXPECT_EQ(Texts({Form.Edit37, Form.Edit40, Form.Edit43}), (std::vector<std::string>{"", "", ""}));
 }
 
 // Text that no road through a field leaves in it, put there with the handler off and read
@@ -321,7 +428,12 @@ TEST_F(FlightFormTest, ExtremeInputsGiveNumbersNeverInfinityOrNegativeTimes) {
                                  {Form.Edit14, Form.Edit15},
                                  {Form.Edit28, Form.Edit29},
                                  {Form.Edit20, Form.Edit21},
-                                 {Form.Edit24, Form.Edit25}}) {
+                                 {Form.Edit24, Form.Edit25},
+                                 {Form.Edit48, Form.Edit52},
+                                 {Form.Edit59, Form.Edit62},
+                                 {Form.Edit69, Form.Edit72},
+                                 {Form.Edit76, Form.Edit77},
+                                 {Form.Edit80, Form.Edit81}}) {
         Enter(A, First);
         Enter(B, Second);
       }

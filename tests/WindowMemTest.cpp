@@ -55,6 +55,9 @@ class TMemWindowDriver final : public TWindowDriver {
     if (const auto* List = dynamic_cast<const TDropDownList*>(&Control)) {
       return List->ItemIndex() < 0 ? "" : Utf8FromCp1251(List->Items().at(List->ItemIndex()));
     }
+    if (const auto* Label = dynamic_cast<const TMemLabel*>(&Control)) {
+      return Utf8FromCp1251(Label->Caption);
+    }
     return Utf8FromCp1251(TemplateOf(&Control).Caption);
   }
   std::string Hint(const TForm& /*Form*/, const TControl& Control) override {

@@ -31,7 +31,7 @@ std::ostream& operator<<(std::ostream& Out, const TControlRow& R) {
 bool operator==(const TFormTemplate& A, const TFormTemplate& B) {
   const auto Fields = [](const TFormTemplate& T) {
     return std::tie(T.Name, T.Caption, T.Left, T.Top, T.ClientWidth, T.ClientHeight, T.FontName,
-                    T.FontHeight, T.PixelsPerInch, T.ShowHint);
+                    T.FontHeight, T.PixelsPerInch, T.ShowHint, T.CloseOnEscape, T.Resizable);
   };
   return Fields(A) == Fields(B);
 }
@@ -40,7 +40,8 @@ std::ostream& operator<<(std::ostream& Out, const TFormTemplate& T) {
   return Out << T.Name << " " << Escaped(T.Caption) << " at " << T.Left << "," << T.Top
              << " client " << T.ClientWidth << "x" << T.ClientHeight << " font " << T.FontName
              << " " << T.FontHeight << " at " << T.PixelsPerInch << " dpi"
-             << (T.ShowHint ? " hints" : " no hints");
+             << (T.ShowHint ? " hints" : " no hints")
+             << (T.CloseOnEscape ? ", closes on Escape" : "") << (T.Resizable ? ", resizable" : "");
 }
 
 const TControlTemplate& TemplateOf(const TControl* Control) {
@@ -50,6 +51,8 @@ const TControlTemplate& TemplateOf(const TControl* Control) {
   if (const auto* Button = dynamic_cast<const TMemButton*>(Control)) return Button->Template;
   if (const auto* Group = dynamic_cast<const TMemGroupBox*>(Control)) return Group->Template;
   if (const auto* List = dynamic_cast<const TMemDropDownList*>(Control)) return List->Template;
+  if (const auto* Pages = dynamic_cast<const TMemPageControl*>(Control)) return Pages->Template;
+  if (const auto* Sheet = dynamic_cast<const TMemTabSheet*>(Control)) return Sheet->Template;
   if (const auto* Pages = dynamic_cast<const TMemPageControl*>(Control)) return Pages->Template;
   if (const auto* Sheet = dynamic_cast<const TMemTabSheet*>(Control)) return Sheet->Template;
   throw std::logic_error("not a control of the in-memory widget set");
