@@ -285,7 +285,7 @@ std::string Shown(const TNumber& Number) {
 // Number converted by Conversion between the unit chosen for Field and light years or
 // years; a plain number as it is.
 TNumber Converted(TNumber Number, const TField& Field, const TFlightForm& Form,
-                  Extended (*Conversion)(Extended, const TUnitSize&)) {
+                  std::optional<Extended> (*Conversion)(Extended, const TUnitSize&)) {
   if (Field.Measure && Number.Value) {
     Number.Value = Conversion(*Number.Value, *ChosenUnit(Form, *Field.Measure).Size);
   }

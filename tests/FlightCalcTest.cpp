@@ -13,7 +13,22 @@
 
 namespace {
 
-enum TKind { TFactor, TSteady, TBraked, TFuel, TBudget, TDeadline, TReturn, TDistance, TTime };
+enum TKind {
+  TFactor,
+  TSteady,
+  TBraked,
+  TFuel,
+  TBudget,
+  TDeadline,
+  TReturn,
+  TDistance,
+  TTime,
+  TExhaust,
+  TToShip,
+  TToEarth,
+  TNews,
+  TClocks
+};
 
 // Inputs and results as texts, read as the window reads its fields.
 struct TReferenceRow {
@@ -43,8 +58,11 @@ std::optional<std::vector<Extended>> Calc(TKind Kind, const TInputs& In) {
       return std::nullopt;
     case TBraked:
       if (const auto F = Braked()) {
-        return std::vector{F->EarthTime,    F->ShipTime,      F->TopSpeed,   F->TopFactor,
-                           F->TopShortfall, F->CoastDistance, F->TopRapidity};
+        return std::vector{F->EarthTime,          F->ShipTime,           F->TopSpeed,
+                           F->TopFactor,          F->TopShortfall,       F->CoastDistance,
+                           F->TopRapidity,        F->Alpha,              F->Speedup.ShipTime,
+                           F->Speedup.EarthTime,  F->Speedup.Distance,   F->Coast.ShipTime,
+                           F->Coast.EarthTime,    F->Coast.Distance};
       }
       return std::nullopt;
     case TFuel:
@@ -71,8 +89,35 @@ std::optional<std::vector<Extended>> Calc(TKind Kind, const TInputs& In) {
         }
       }
       return std::nullopt;
+    case TToShip:
+      if (const auto F = Braked()) {
+        if (const auto M = CalcMessageToShip(*F, *In[3])) {
+          return std::vector{M->ShipTime, M->EarthTime, M->Distance};
+        }
+      }
+      return std::nullopt;
+    case TToEarth:
+      if (const auto F = Braked()) {
+        if (const auto Received = CalcMessageToEarth(*F, *In[3])) return std::vector{*Received};
+      }
+      return std::nullopt;
+    case TNews:
+      if (const auto F = Braked()) {
+        if (const auto N = CalcArrivalNews(*F)) {
+          return std::vector{N->LatestNews, N->EarthHears, N->Horizon};
+        }
+      }
+      return std::nullopt;
+    case TClocks:
+      if (const auto F = Braked()) {
+        if (const auto R = CalcClockRates(*F, *In[3])) {
+          return std::vector{R->EarthSeenAboard, R->ShipSeenOnEarth};
+        }
+      }
+      return std::nullopt;
     case TDistance:
     case TTime:
+    case TExhaust:
       break;
   }
   return std::nullopt;
@@ -85,6 +130,8 @@ const TUnitSize& UnitNamed(const std::string& Name) {
   if (Name == "km") return Kilometre;
   if (Name == "d") return Day;
   if (Name == "y") return JulianYear;
+  if (Name == "kms") return KilometrePerSecond;
+  if (Name == "isp") return SpecificImpulse;
   return LightYear;
 }
 
@@ -116,10 +163,13 @@ class FlightCalcTest : public ::testing::Test {
   // The inputs as the window reads them from its fields; a unit's value is converted to
   // light years or years and back.
   std::optional<std::vector<Extended>> CalcRow(const TReferenceRow& Row) {
-    if (Row.Kind == TDistance || Row.Kind == TTime) {
+    if (Row.Kind == TDistance || Row.Kind == TTime || Row.Kind == TExhaust) {
       const Extended Value = StrToFloat(Row.Inputs[0]);
       const TUnitSize& Unit = UnitNamed(Row.Inputs[1]);
-      return std::vector{ToBaseUnit(Value, Unit), FromBaseUnit(Value, Unit)};
+      const auto Base = ToBaseUnit(Value, Unit);
+      const auto InUnit = FromBaseUnit(Value, Unit);
+      if (!Base || !InUnit) return std::nullopt;
+      return std::vector{*Base, *InUnit};
     }
     TInputs In;
     for (const std::string& Text : Row.Inputs) {
