@@ -48,8 +48,9 @@ Extended LnOnePlus(Extended X) {
   if (U == 1) return X;
   return Ln(U) * (X / (U - 1));
 }
-// e^X - 1 for X ≥ 0, also near 0, where e^X - 1 would lose X's digits: the quotient
-// X / ln(U) undoes the rounding of U = e^X (Kahan's way). An overflowing e^X stays infinite.
+// e^X - 1, also near 0, where e^X - 1 would lose X's digits: the quotient X / ln(U) undoes
+// the rounding of U = e^X (Kahan's way). An overflowing e^X stays infinite; X must not be so
+// far below 0 that e^X underflows to 0 (beyond about -11399).
 Extended ExpMinusOne(Extended X) {
   const Extended U = Exp(X);
   if (U == 1) return X;
@@ -277,8 +278,8 @@ TPlace Locate(Extended Value, Extended Speedup, Extended Coast, Extended Arrival
 
 // What each part of a flight adds to the measures that light from Earth (t − x) and light to
 // Earth (t + x) follow, and their values at the arrival, T − D and T + D. The speed-up adds
-// t + x = (e^φ − 1)/α and, as (t − x)(t + x) = 2(cosh φ − 1)/α², t − x without the
-// cancellation of t and x near c. Every sum is of terms that are not negative.
+// t + x = (e^φ − 1)/α and t − x = (1 − e^(−φ))/α, free of the cancellation of t and x near c
+// (e^(−φ) stays above 0: φ is below 11358). Every sum is of terms that are not negative.
 struct TLightLines {
   Extended SpeedupFromEarth;
   Extended SpeedupToEarth;
@@ -291,7 +292,7 @@ struct TLightLines {
 TLightLines LightLines(const TBrakedFlight& Flight) {
   const TFlightPhase& Speedup = Flight.Speedup;
   const Extended SpeedupToEarth = Speedup.EarthTime + Speedup.Distance;
-  const Extended SpeedupFromEarth = 2 * (Speedup.Distance / SpeedupToEarth) / Flight.Alpha;
+  const Extended SpeedupFromEarth = -ExpMinusOne(-Flight.TopRapidity) / Flight.Alpha;
   const Extended CoastFromEarth = Flight.Coast.EarthTime * Flight.TopShortfall;
   const Extended CoastToEarth = Flight.Coast.EarthTime + Flight.Coast.Distance;
   return {SpeedupFromEarth,
