@@ -58,11 +58,11 @@ std::optional<std::vector<Extended>> Calc(TKind Kind, const TInputs& In) {
       return std::nullopt;
     case TBraked:
       if (const auto F = Braked()) {
-        return std::vector{F->EarthTime,          F->ShipTime,           F->TopSpeed,
-                           F->TopFactor,          F->TopShortfall,       F->CoastDistance,
-                           F->TopRapidity,        F->Alpha,              F->Speedup.ShipTime,
-                           F->Speedup.EarthTime,  F->Speedup.Distance,   F->Coast.ShipTime,
-                           F->Coast.EarthTime,    F->Coast.Distance};
+        return std::vector{
+            F->EarthTime,        F->ShipTime,          F->TopSpeed,         F->TopFactor,
+            F->TopShortfall,     F->CoastDistance,     F->TopRapidity,      F->Alpha,
+            F->Speedup.ShipTime, F->Speedup.EarthTime, F->Speedup.Distance, F->Coast.ShipTime,
+            F->Coast.EarthTime,  F->Coast.Distance};
       }
       return std::nullopt;
     case TFuel:
@@ -365,8 +365,7 @@ std::vector<TBrakedFlight> ReferenceFlights() {
     if (Row.Kind != TBraked) continue;
     const std::optional<Extended> Cap =
         Row.Inputs[2].empty() ? std::nullopt : std::optional{StrToFloat(Row.Inputs[2])};
-    Flights.push_back(
-        *CalcBrakedFlight(StrToFloat(Row.Inputs[0]), StrToFloat(Row.Inputs[1]), Cap));
+    Flights.push_back(*CalcBrakedFlight(StrToFloat(Row.Inputs[0]), StrToFloat(Row.Inputs[1]), Cap));
   }
   return Flights;
 }
