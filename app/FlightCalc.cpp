@@ -320,8 +320,8 @@ TMessageToShip CaughtInSpeedup(Extended Alpha, Extended Sent) {
 std::optional<TMessageToShip> MessageToShip(TBrakedFlight Flight, Extended SentAt) {
   if (!IsNotNegative(SentAt)) return std::nullopt;
   const TLightLines Lines = LightLines(Flight);
-  const TPlace Place = Locate(SentAt, Lines.SpeedupFromEarth, Lines.CoastFromEarth,
-                              Lines.ArrivalFromEarth);
+  const TPlace Place =
+      Locate(SentAt, Lines.SpeedupFromEarth, Lines.CoastFromEarth, Lines.ArrivalFromEarth);
   const TFlightPhase& Speedup = Flight.Speedup;
   const Extended Distance = DistanceOf(Flight);
   TMessageToShip Message{};
@@ -346,8 +346,8 @@ std::optional<TMessageToShip> MessageToShip(TBrakedFlight Flight, Extended SentA
       Message = {Flight.ShipTime + Place.Value, Flight.EarthTime + Place.Value, Distance};
       break;
   }
-  return Finite(Message, {Lines.ArrivalFromEarth, Message.ShipTime, Message.EarthTime,
-                          Message.Distance});
+  return Finite(Message,
+                {Lines.ArrivalFromEarth, Message.ShipTime, Message.EarthTime, Message.Distance});
 }
 
 std::optional<Extended> MessageToEarth(TBrakedFlight Flight, Extended SentAt) {
@@ -363,8 +363,7 @@ std::optional<Extended> MessageToEarth(TBrakedFlight Flight, Extended SentAt) {
       break;
     case TStage::Coast:
       // t + x grows by γ(1 + v) = e^φ a year aboard.
-      Received = Lines.SpeedupToEarth +
-                 Place.Value * (Flight.TopFactor * (1 + Flight.TopSpeed));
+      Received = Lines.SpeedupToEarth + Place.Value * (Flight.TopFactor * (1 + Flight.TopSpeed));
       break;
     case TStage::Braking:
       Received = Lines.ArrivalToEarth - ExpMinusOne(Alpha * Place.Value) / Alpha;
@@ -410,15 +409,12 @@ std::optional<TClockRates> ClockRates(TBrakedFlight Flight, Extended EarthTime) 
   if (!IsNotNegative(EarthTime)) return std::nullopt;
   const TLightLines Lines = LightLines(Flight);
   // The crew at Earth time t of a speed-up flies at sinh φ = α·t.
-  const Extended Aboard =
-      DopplerAt(Flight,
-                Locate(EarthTime, Flight.Speedup.EarthTime, Flight.Coast.EarthTime,
-                       Flight.EarthTime),
-                ExpOfMinusArsinh);
+  const Extended Aboard = DopplerAt(
+      Flight, Locate(EarthTime, Flight.Speedup.EarthTime, Flight.Coast.EarthTime, Flight.EarthTime),
+      ExpOfMinusArsinh);
   // The light that reaches Earth at t left a speed-up where t = (e^φ − 1)/α.
   const Extended OnEarth = DopplerAt(
-      Flight,
-      Locate(EarthTime, Lines.SpeedupToEarth, Lines.CoastToEarth, Lines.ArrivalToEarth),
+      Flight, Locate(EarthTime, Lines.SpeedupToEarth, Lines.CoastToEarth, Lines.ArrivalToEarth),
       [](Extended AlphaT) { return 1 / (1 + AlphaT); });
   const TClockRates Rates{Aboard, OnEarth};
   return Finite(Rates, {Lines.ArrivalToEarth, Aboard, OnEarth});

@@ -124,10 +124,10 @@ struct TMessageToShip {
 
 // What light can tell across Flight at its arrival.
 struct TArrivalNews {
-  Extended LatestNews;   // the Earth time of the latest news the crew has on arrival: T − D
-  Extended EarthHears;   // the Earth time at which Earth hears of the arrival: T + D
-  Extended Horizon;      // 1/α, years: what Earth sends later never reaches a ship that
-                         // keeps accelerating
+  Extended LatestNews;  // the Earth time of the latest news the crew has on arrival: T − D
+  Extended EarthHears;  // the Earth time at which Earth hears of the arrival: T + D
+  Extended Horizon;     // 1/α, years: what Earth sends later never reaches a ship that
+                        // keeps accelerating
 };
 
 // How fast each side sees the other's clock run at Earth time t of Flight: the crew sees

@@ -44,20 +44,19 @@ bool IsPhase(const TFlightPhase& Phase) {
 // leaves, or the moment on Earth of the clock rates.
 template <class TDetails>
 void CheckLight(const TBrakedFlight& Flight, Extended Sent, const TDetails& Inputs) {
-  Require(IsTime(Flight.Alpha) && Flight.Alpha > 0 && IsPhase(Flight.Speedup) &&
-              IsPhase(Flight.Coast),
-          "a flight's phases are finite and not negative", Inputs);
+  Require(
+      IsTime(Flight.Alpha) && Flight.Alpha > 0 && IsPhase(Flight.Speedup) && IsPhase(Flight.Coast),
+      "a flight's phases are finite and not negative", Inputs);
   const auto ToShip = CalcMessageToShip(Flight, Sent);
-  Require(!ToShip || (IsTime(ToShip->ShipTime) && IsTime(ToShip->EarthTime) &&
-                      IsTime(ToShip->Distance)),
+  Require(!ToShip ||
+              (IsTime(ToShip->ShipTime) && IsTime(ToShip->EarthTime) && IsTime(ToShip->Distance)),
           "a message reaches the ship at finite times, not negative", Inputs);
   Require(ToShip || !IsTime(Sent) || !IsFieldNumber(Sent) || !IsFieldNumber(Flight.EarthTime),
           "a message the fields hold reaches the ship", Inputs);
   const auto ToEarth = CalcMessageToEarth(Flight, Sent);
   Require(!ToEarth || IsTime(*ToEarth), "a message reaches Earth at a finite time", Inputs);
   const auto News = CalcArrivalNews(Flight);
-  Require(!News || (IsTime(News->LatestNews) && IsTime(News->EarthHears) &&
-                    IsTime(News->Horizon)),
+  Require(!News || (IsTime(News->LatestNews) && IsTime(News->EarthHears) && IsTime(News->Horizon)),
           "the news of an arrival comes at finite times", Inputs);
   const auto Rates = CalcClockRates(Flight, Sent);
   Require(!Rates || (IsSpeed(Rates->EarthSeenAboard) && IsSpeed(Rates->ShipSeenOnEarth)),

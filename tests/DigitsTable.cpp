@@ -13,6 +13,7 @@
 // Each line: speed 1, speed 2, factor of speed 1, Edit1 and Edit2 after add, after subtract,
 // then the flight window's results in tab order, separated by blanks.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +26,6 @@
 #include "app/FlightCalc.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "fields/NumberFields.h"
 #include "platform/SysUtils.h"
 #include "tests/support/MemControls.h"
 #include "tests/support/TestHooks.h"
@@ -56,6 +56,12 @@ class TSpeedTexts {
 
   std::mt19937_64 FRandom;
 };
+
+// A speed text as a number, whichever separator it has.
+Extended Read(std::string Text) {
+  std::replace(Text.begin(), Text.end(), '.', ',');
+  return StrToFloat(Text);
+}
 
 using TResults = std::optional<std::vector<Extended>>;
 
@@ -158,7 +164,7 @@ int main(int argc, char** argv) {
           Flight.Edit34, Flight.Edit22, Flight.Edit23, Flight.Edit26, Flight.Edit27}) {
       Line += ' ' + Result->Text();
     }
-    Line += VoyageColumns(StrToFloat(FixSep(First)), StrToFloat(FixSep(Second)));
+    Line += VoyageColumns(Read(First), Read(Second));
     Line += '\n';
     std::fwrite(Line.data(), 1, Line.size(), stdout);
   }
