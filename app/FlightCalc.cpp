@@ -48,8 +48,9 @@ Extended LnOnePlus(Extended X) {
   if (U == 1) return X;
   return Ln(U) * (X / (U - 1));
 }
-// e^X - 1 for X ≥ 0, also near 0, where e^X - 1 would lose X's digits: the quotient
-// X / ln(U) undoes the rounding of U = e^X (Kahan's way). An overflowing e^X stays infinite.
+// e^X - 1, also near 0, where e^X - 1 would lose X's digits: the quotient X / ln(U) undoes
+// the rounding of U = e^X (Kahan's way). An overflowing e^X stays infinite; X must not be so
+// far below 0 that e^X underflows to 0 (beyond about -11399).
 Extended ExpMinusOne(Extended X) {
   const Extended U = Exp(X);
   if (U == 1) return X;
@@ -70,9 +71,13 @@ Extended SpeedOfExcess(Extended Excess, Extended Factor) {
 }
 
 // The rapidity of the factor 1 + Excess: ln(1 + x + √(x(x + 2))), as ln(1 + y), since for a
-// small x the sum would drop x's digits.
+// small x the sum would drop x's digits. Past half the range the sum overflows, and 1 lies far
+// below its last digit: there the logarithm of its half, plus ln 2.
 Extended RapidityOfExcess(Extended Excess) {
-  return LnOnePlus(Excess + RootOfExcess(Excess));
+  const Extended Root = RootOfExcess(Excess);
+  const Extended Sum = Excess + Root;
+  if (IsFinite(Sum)) return LnOnePlus(Sum);
+  return Ln(Excess / 2 + Root / 2) + Ln(Extended{2});
 }
 
 // The rapidity of Speed: artanh v = ln((1 + v)/(1 − v))/2 = ln(1 + 2v/(1 − v))/2.
@@ -94,19 +99,26 @@ std::optional<T> Finite(const T& Result, std::initializer_list<Extended> Values)
   return Result;
 }
 
-// The turn at the midpoint of Distance at Alpha, in light years per year².
-TBrakedFlight MidpointFlight(Extended Distance, Extended Alpha) {
-  const Extended X = Alpha * Distance / 2;
-  const Extended Root = RootOfExcess(X);
+// Flight's totals: twice the speed-up (the braking mirrors it) and the coast.
+void AddUpPhases(TBrakedFlight& Flight) {
+  Flight.EarthTime = 2 * Flight.Speedup.EarthTime + Flight.Coast.EarthTime;
+  Flight.ShipTime = 2 * Flight.Speedup.ShipTime + Flight.Coast.ShipTime;
+  Flight.CoastDistance = Flight.Coast.Distance;
+}
+
+// The turn at the midpoint of Distance at Alpha, in light years per year², where x = α·d/2:
+// the speed-up takes φ/α aboard and sinh φ/α = √(x(x + 2))/α on Earth, over half the way.
+TBrakedFlight MidpointFlight(Extended Distance, Extended Alpha, Extended X) {
   const Extended TopFactor = 1 + X;
   TBrakedFlight Flight;
+  Flight.Alpha = Alpha;
   Flight.TopRapidity = RapidityOfExcess(X);
-  Flight.EarthTime = 2 * Root / Alpha;
-  Flight.ShipTime = 2 * Flight.TopRapidity / Alpha;
+  Flight.Speedup = {Flight.TopRapidity / Alpha, RootOfExcess(X) / Alpha, Distance / 2};
+  Flight.Coast = {0, 0, 0};
+  AddUpPhases(Flight);
   Flight.TopSpeed = SpeedOfExcess(X, TopFactor);
   Flight.TopFactor = TopFactor;
   Flight.TopShortfall = ShortfallOfRapidity(Flight.TopRapidity);
-  Flight.CoastDistance = 0;
   return Flight;
 }
 
@@ -126,29 +138,30 @@ TDoubleExtended ExcessOfSpeed(Extended Speed) {
   return V * V / (RootU * (One + RootU));
 }
 
-// The distance D at A g (Alpha light years per year²) leaves for a coast at Cap:
-// 2(x − (γ − 1))/α, with x = α·d/2 the midpoint's γ − 1; not above 0 where the cap is above
-// the midpoint's speed. The difference loses the digits the two have in common, so both are
-// carried in double extended, whose products hold below about 2^16000. Beyond, x dwarfs
-// γ − 1 (below 2^33 for any cap under 1), and Extended loses nothing.
-Extended CoastDistance(Extended D, Extended A, Extended Alpha, Extended Cap) {
-  const TDoubleExtended Excess = ExcessOfSpeed(Cap);
+// The distance D at A g (Alpha light years per year²) leaves for a coast at a cap of factor
+// 1 + Excess: 2(x − (γ − 1))/α, with x = α·d/2 the midpoint's γ − 1; not above 0 where the cap
+// is above the midpoint's speed. The difference loses the digits the two have in common, so
+// both are carried in double extended, whose products hold below about 2^16000. Beyond, x
+// dwarfs γ − 1 (below 2^33 for any cap under 1), and Extended loses nothing.
+Extended CoastDistance(Extended D, Extended A, Extended Alpha, TDoubleExtended Excess) {
   const TDoubleExtended WideAlpha = WideGravityInLightYears * TDoubleExtended{A};
   const TDoubleExtended Left = WideAlpha * TDoubleExtended{D} / TDoubleExtended{2} - Excess;
   if (IsFinite(Left.Hi)) return (TDoubleExtended{2} * Left / WideAlpha).Hi;
   return 2 * (Alpha * D / 2 - Excess.Hi) / Alpha;
 }
 
-// Distance at Acceleration g, accelerating to Cap, coasting, and braking from Cap; Coast
-// is the distance left for the coast. Each speed-up or braking covers (γ − 1)/α in
-// sinh φ/α of Earth time and φ/α aboard; the coast covers the rest at the cap.
-TBrakedFlight CoastingFlight(Extended Alpha, Extended Cap, Extended Coast) {
+// A flight at Alpha light years per year², accelerating to Cap (of factor 1 + Excess),
+// coasting, and braking from Cap; Coast is the distance left for the coast. Each speed-up or
+// braking covers (γ − 1)/α in sinh φ/α = γv/α of Earth time and φ/α aboard; the coast covers
+// the rest at the cap.
+TBrakedFlight CoastingFlight(Extended Alpha, Extended Cap, Extended Excess, Extended Coast) {
   const Extended RootU = Sqrt((1 - Cap) * (1 + Cap));
   TBrakedFlight Flight;
+  Flight.Alpha = Alpha;
   Flight.TopRapidity = RapidityOfSpeed(Cap);
-  Flight.CoastDistance = Coast;
-  Flight.EarthTime = 2 * (Cap / RootU) / Alpha + Flight.CoastDistance / Cap;
-  Flight.ShipTime = 2 * Flight.TopRapidity / Alpha + Flight.CoastDistance * (RootU / Cap);
+  Flight.Speedup = {Flight.TopRapidity / Alpha, Cap / RootU / Alpha, Excess / Alpha};
+  Flight.Coast = {Coast * (RootU / Cap), Coast / Cap, Coast};
+  AddUpPhases(Flight);
   Flight.TopSpeed = Cap;
   Flight.TopFactor = 1 / RootU;
   Flight.TopShortfall = ShortfallOfRapidity(Flight.TopRapidity);
@@ -174,16 +187,20 @@ std::optional<TBrakedFlight> BrakedFlight(Extended D, Extended A,
                                           std::optional<Extended> SpeedCap) {
   if (!IsPositive(D) || !IsPositive(A)) return std::nullopt;
   const Extended Alpha = GravityInLightYears * A;
-  TBrakedFlight Flight = MidpointFlight(D, Alpha);
+  const Extended X = Alpha * D / 2;
+  if (!(X >= ExtendedLimits::MinNormal())) return std::nullopt;
+  TBrakedFlight Flight = MidpointFlight(D, Alpha, X);
   if (SpeedCap) {
     const Extended Cap = *SpeedCap;
     if (!(Cap > 0 && Cap < 1)) return std::nullopt;
-    const Extended Coast = CoastDistance(D, A, Alpha, Cap);
-    if (Coast > 0) Flight = CoastingFlight(Alpha, Cap, Coast);
+    const TDoubleExtended Excess = ExcessOfSpeed(Cap);
+    const Extended Coast = CoastDistance(D, A, Alpha, Excess);
+    if (Coast > 0) Flight = CoastingFlight(Alpha, Cap, Excess.Hi, Coast);
   }
-  return Finite(Flight,
-                {Alpha * D, Flight.EarthTime, Flight.ShipTime, Flight.TopSpeed, Flight.TopFactor,
-                 Flight.TopShortfall, Flight.CoastDistance, Flight.TopRapidity});
+  return Finite(Flight, {X, Flight.EarthTime, Flight.ShipTime, Flight.TopSpeed, Flight.TopFactor,
+                         Flight.TopShortfall, Flight.TopRapidity, Flight.Speedup.ShipTime,
+                         Flight.Speedup.EarthTime, Flight.Speedup.Distance, Flight.Coast.ShipTime,
+                         Flight.Coast.EarthTime, Flight.Coast.Distance});
 }
 
 std::optional<TFuel> FuelFor(Extended Phi, Extended W) {
@@ -196,11 +213,17 @@ std::optional<TFuel> FuelFor(Extended Phi, Extended W) {
 std::optional<TBudgetFlight> BudgetFlight(Extended Tau, Extended A) {
   if (!IsPositive(Tau) || !IsPositive(A)) return std::nullopt;
   const Extended Alpha = GravityInLightYears * A;
+  const Extended Phi = Alpha * Tau / 2;
   // With m = e^φ − 1: cosh φ − 1 = m²/(2(1 + m)) and sinh φ = m(m + 2)/(2(1 + m)), each
   // free of cancellation near 0 and written so that m² cannot overflow.
-  const Extended M = ExpMinusOne(Alpha * Tau / 2);
-  const TBudgetFlight Flight{M / Alpha * (M / (1 + M)), M / Alpha * ((M + 2) / (1 + M))};
-  return Finite(Flight, {M, Flight.Distance, Flight.EarthTime});
+  const Extended M = ExpMinusOne(Phi);
+  if (IsFinite(M)) {
+    const TBudgetFlight Flight{M / Alpha * (M / (1 + M)), M / Alpha * ((M + 2) / (1 + M))};
+    return Finite(Flight, {Flight.Distance, Flight.EarthTime});
+  }
+  // Past e^φ's range both are e^φ/α to every digit, which may still fit: e^(φ − ln α).
+  const Extended Far = Exp(Phi - Ln(Alpha));
+  return Finite(TBudgetFlight{Far, Far}, {Far});
 }
 
 std::optional<TDeadlineFlight> DeadlineFlight(Extended D, Extended T) {
@@ -210,8 +233,12 @@ std::optional<TDeadlineFlight> DeadlineFlight(Extended D, Extended T) {
   const Extended Near = D / (T - D);
   const Extended Alpha = 4 * Near / (T + D);
   const Extended X = 2 * Near * (D / (T + D));
-  const TDeadlineFlight Flight{Alpha / GravityInLightYears, 2 * RapidityOfExcess(X) / Alpha};
-  return Finite(Flight, {Alpha, X, Flight.Acceleration, Flight.ShipTime});
+  // The time aboard 2φ/α is T·φ/sinh φ, as sinh φ = α·T/2: it needs no α, which can fall
+  // below the range where the time aboard fits. φ/sinh φ is 1 where x falls below it too.
+  const Extended Root = RootOfExcess(X);
+  const Extended ShipTime = Root > 0 ? T * (RapidityOfExcess(X) / Root) : T;
+  const TDeadlineFlight Flight{Alpha / GravityInLightYears, ShipTime};
+  return Finite(Flight, {Flight.Acceleration, Flight.ShipTime});
 }
 
 std::optional<TReturnFlight> ReturnFlight(TBrakedFlight Flight, Extended Year, Extended Age,
@@ -221,6 +248,176 @@ std::optional<TReturnFlight> ReturnFlight(TBrakedFlight Flight, Extended Year, E
   const TReturnFlight Return{Year + Flight.EarthTime, Year + Away,
                              Age + (2 * Flight.ShipTime + Stay), Age + Away};
   return Finite(Return, {Return.ArrivalYear, Return.ReturnYear, Return.CrewAge, Return.EarthAge});
+}
+
+// Value · Times / Over, where it is finite.
+std::optional<Extended> Rescaled(Extended Value, Extended Times, Extended Over) {
+  const Extended Result = Value * Times / Over;
+  return Finite(Result, {Result});
+}
+
+// The parts of a flight in the order flown.
+enum class TStage { Speedup, Coast, Braking, Arrived };
+
+// Where Value of a measure that grows along the flight (a clock, or t − x, or t + x) falls,
+// given what the speed-up and the coast add to it and its value at the arrival: in the
+// speed-up, Value itself; in the coast, what it is past the speed-up; in the braking, what is
+// left to the arrival, since the braking mirrors the speed-up from there; after the arrival,
+// what it is past that.
+struct TPlace {
+  TStage Stage;
+  Extended Value;
+};
+
+TPlace Locate(Extended Value, Extended Speedup, Extended Coast, Extended Arrival) {
+  if (Value < Speedup) return {TStage::Speedup, Value};
+  if (Value - Speedup < Coast) return {TStage::Coast, Value - Speedup};
+  if (Value < Arrival) return {TStage::Braking, Arrival - Value};
+  return {TStage::Arrived, Value - Arrival};
+}
+
+// What each part of a flight adds to the measures that light from Earth (t − x) and light to
+// Earth (t + x) follow, and their values at the arrival, T − D and T + D. The speed-up adds
+// t + x = (e^φ − 1)/α and t − x = (1 − e^(−φ))/α, free of the cancellation of t and x near c
+// (e^(−φ) stays above 0: φ is below 11358). Every sum is of terms that are not negative.
+struct TLightLines {
+  Extended SpeedupFromEarth;
+  Extended SpeedupToEarth;
+  Extended CoastFromEarth;
+  Extended CoastToEarth;
+  Extended ArrivalFromEarth;
+  Extended ArrivalToEarth;
+};
+
+TLightLines LightLines(const TBrakedFlight& Flight) {
+  const TFlightPhase& Speedup = Flight.Speedup;
+  const Extended SpeedupToEarth = Speedup.EarthTime + Speedup.Distance;
+  const Extended SpeedupFromEarth = -ExpMinusOne(-Flight.TopRapidity) / Flight.Alpha;
+  const Extended CoastFromEarth = Flight.Coast.EarthTime * Flight.TopShortfall;
+  const Extended CoastToEarth = Flight.Coast.EarthTime + Flight.Coast.Distance;
+  return {SpeedupFromEarth,
+          SpeedupToEarth,
+          CoastFromEarth,
+          CoastToEarth,
+          2 * SpeedupFromEarth + CoastFromEarth,
+          2 * SpeedupToEarth + CoastToEarth};
+}
+
+// The flight's whole distance.
+Extended DistanceOf(const TBrakedFlight& Flight) {
+  return 2 * Flight.Speedup.Distance + Flight.Coast.Distance;
+}
+
+// Where light Earth sends Sent years after a speed-up starts meets the ship, counted from
+// the start: (1 − e^(−ατ))/α = t0 gives, with w = α·t0, e^(ατ) = 1/(1 − w), so that
+// τ = ln(1 + w/(1 − w))/α, t = t0(2 − w)/(2(1 − w)) and x = t0·w/(2(1 − w)).
+TMessageToShip CaughtInSpeedup(Extended Alpha, Extended Sent) {
+  const Extended W = Alpha * Sent;
+  const Extended Left = 1 - W;
+  return {LnOnePlus(W / Left) / Alpha, Sent * ((2 - W) / (2 * Left)), Sent * (W / (2 * Left))};
+}
+
+std::optional<TMessageToShip> MessageToShip(TBrakedFlight Flight, Extended SentAt) {
+  if (!IsNotNegative(SentAt)) return std::nullopt;
+  const TLightLines Lines = LightLines(Flight);
+  const TPlace Place =
+      Locate(SentAt, Lines.SpeedupFromEarth, Lines.CoastFromEarth, Lines.ArrivalFromEarth);
+  const TFlightPhase& Speedup = Flight.Speedup;
+  const Extended Distance = DistanceOf(Flight);
+  TMessageToShip Message{};
+  switch (Place.Stage) {
+    case TStage::Speedup:
+      Message = CaughtInSpeedup(Flight.Alpha, Place.Value);
+      break;
+    case TStage::Coast: {
+      // t − x grows by 1 − v a year of Earth time.
+      const Extended Coasted = Place.Value / Flight.TopShortfall;
+      Message = {Speedup.ShipTime + Coasted / Flight.TopFactor, Speedup.EarthTime + Coasted,
+                 Speedup.Distance + Coasted * Flight.TopSpeed};
+      break;
+    }
+    case TStage::Braking: {
+      const TMessageToShip Mirrored = CaughtInSpeedup(Flight.Alpha, Place.Value);
+      Message = {Flight.ShipTime - Mirrored.ShipTime, Flight.EarthTime - Mirrored.EarthTime,
+                 Distance - Mirrored.Distance};
+      break;
+    }
+    case TStage::Arrived:
+      Message = {Flight.ShipTime + Place.Value, Flight.EarthTime + Place.Value, Distance};
+      break;
+  }
+  return Finite(Message,
+                {Lines.ArrivalFromEarth, Message.ShipTime, Message.EarthTime, Message.Distance});
+}
+
+std::optional<Extended> MessageToEarth(TBrakedFlight Flight, Extended SentAt) {
+  if (!IsNotNegative(SentAt)) return std::nullopt;
+  const TLightLines Lines = LightLines(Flight);
+  const TPlace Place =
+      Locate(SentAt, Flight.Speedup.ShipTime, Flight.Coast.ShipTime, Flight.ShipTime);
+  const Extended Alpha = Flight.Alpha;
+  Extended Received = 0;
+  switch (Place.Stage) {
+    case TStage::Speedup:
+      Received = ExpMinusOne(Alpha * Place.Value) / Alpha;
+      break;
+    case TStage::Coast:
+      // t + x grows by γ(1 + v) = e^φ a year aboard.
+      Received = Lines.SpeedupToEarth + Place.Value * (Flight.TopFactor * (1 + Flight.TopSpeed));
+      break;
+    case TStage::Braking:
+      Received = Lines.ArrivalToEarth - ExpMinusOne(Alpha * Place.Value) / Alpha;
+      break;
+    case TStage::Arrived:
+      Received = Lines.ArrivalToEarth + Place.Value;
+      break;
+  }
+  return Finite(Received, {Lines.ArrivalToEarth, Received});
+}
+
+std::optional<TArrivalNews> ArrivalNews(TBrakedFlight Flight) {
+  const TLightLines Lines = LightLines(Flight);
+  const TArrivalNews News{Lines.ArrivalFromEarth, Lines.ArrivalToEarth, 1 / Flight.Alpha};
+  return Finite(News, {News.LatestNews, News.EarthHears, News.Horizon});
+}
+
+// e^(−arsinh S) = 1/(S + √(1 + S²)) for S ≥ 0; past 1 divided through by S, so that S² cannot
+// overflow.
+Extended ExpOfMinusArsinh(Extended S) {
+  if (S <= 1) return 1 / (S + Sqrt(1 + S * S));
+  const Extended R = 1 / S;
+  return R / (1 + Sqrt(1 + R * R));
+}
+
+// The Doppler factor e^(−φ) of Flight at Place: at the top speed in the coast; in the speed-up
+// and, mirrored, in the braking, Doppler of α times the place's value; 1 after the arrival.
+template <class TDoppler>
+Extended DopplerAt(const TBrakedFlight& Flight, TPlace Place, const TDoppler& Doppler) {
+  switch (Place.Stage) {
+    case TStage::Speedup:
+    case TStage::Braking:
+      return Doppler(Flight.Alpha * Place.Value);
+    case TStage::Coast:
+      return Exp(-Flight.TopRapidity);
+    case TStage::Arrived:
+      break;
+  }
+  return 1;
+}
+
+std::optional<TClockRates> ClockRates(TBrakedFlight Flight, Extended EarthTime) {
+  if (!IsNotNegative(EarthTime)) return std::nullopt;
+  const TLightLines Lines = LightLines(Flight);
+  // The crew at Earth time t of a speed-up flies at sinh φ = α·t.
+  const Extended Aboard = DopplerAt(
+      Flight, Locate(EarthTime, Flight.Speedup.EarthTime, Flight.Coast.EarthTime, Flight.EarthTime),
+      ExpOfMinusArsinh);
+  // The light that reaches Earth at t left a speed-up where t = (e^φ − 1)/α.
+  const Extended OnEarth = DopplerAt(
+      Flight, Locate(EarthTime, Lines.SpeedupToEarth, Lines.CoastToEarth, Lines.ArrivalToEarth),
+      [](Extended AlphaT) { return 1 / (1 + AlphaT); });
+  const TClockRates Rates{Aboard, OnEarth};
+  return Finite(Rates, {Lines.ArrivalToEarth, Aboard, OnEarth});
 }
 
 }  // namespace
@@ -255,17 +452,35 @@ std::optional<TReturnFlight> CalcReturnFlight(const TBrakedFlight& Flight, Exten
   return Calculate(ReturnFlight, Flight, DepartureYear, DepartureAge, Stay);
 }
 
+std::optional<TMessageToShip> CalcMessageToShip(const TBrakedFlight& Flight, Extended SentAt) {
+  return Calculate(MessageToShip, Flight, SentAt);
+}
+
+std::optional<Extended> CalcMessageToEarth(const TBrakedFlight& Flight, Extended SentAt) {
+  return Calculate(MessageToEarth, Flight, SentAt);
+}
+
+std::optional<TArrivalNews> CalcArrivalNews(const TBrakedFlight& Flight) {
+  return Calculate(ArrivalNews, Flight);
+}
+
+std::optional<TClockRates> CalcClockRates(const TBrakedFlight& Flight, Extended EarthTime) {
+  return Calculate(ClockRates, Flight, EarthTime);
+}
+
 constexpr TUnitSize LightYear{1, 1};
 constexpr TUnitSize Parsec{LightYearsPerParsec, 1};
 constexpr TUnitSize AstronomicalUnit{MetresPerAstronomicalUnit / MetresPerLightYear, 1};
 constexpr TUnitSize Kilometre{1000 / MetresPerLightYear, 1};
 constexpr TUnitSize JulianYear{1, 1};
 constexpr TUnitSize Day{1, DaysPerYear};
+constexpr TUnitSize KilometrePerSecond{Extended{1000} / 299792458, 1};
+constexpr TUnitSize SpecificImpulse{Extended{980665} / Extended{29979245800000LL}, 1};
 
-Extended ToBaseUnit(Extended Value, const TUnitSize& Unit) {
-  return Calculate([](Extended V, TUnitSize U) { return V * U.Size / U.Count; }, Value, Unit);
+std::optional<Extended> ToBaseUnit(Extended Value, const TUnitSize& Unit) {
+  return Calculate(Rescaled, Value, Unit.Size, Unit.Count);
 }
 
-Extended FromBaseUnit(Extended Value, const TUnitSize& Unit) {
-  return Calculate([](Extended V, TUnitSize U) { return V * U.Count / U.Size; }, Value, Unit);
+std::optional<Extended> FromBaseUnit(Extended Value, const TUnitSize& Unit) {
+  return Calculate(Rescaled, Value, Unit.Count, Unit.Size);
 }

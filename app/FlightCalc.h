@@ -88,7 +88,8 @@ std::optional<TSteadyFlight> CalcSteadyFlight(Extended Distance, Extended Speed)
 // Without SpeedCap, or with a cap at or above the speed at the midpoint, the ship turns at
 // the midpoint: with x = α·a·d/2, top factor 1 + x, time aboard 2·ln(1 + x + √(x(x + 2)))/(α·a),
 // Earth time 2·√(x(x + 2))/(α·a). Below it the ship accelerates to the cap, coasts, then
-// brakes. Distance and Acceleration above 0; SpeedCap strictly between 0 and 1.
+// brakes. Distance and Acceleration above 0, with x within Extended's normal range, below
+// which its digits thin out; SpeedCap strictly between 0 and 1.
 std::optional<TBrakedFlight> CalcBrakedFlight(Extended Distance, Extended Acceleration,
                                               std::optional<Extended> SpeedCap = std::nullopt);
 
@@ -105,8 +106,9 @@ std::optional<TFuel> CalcRoundTripFuel(Extended Rapidity, Extended ExhaustSpeed)
 std::optional<TBudgetFlight> CalcBudgetFlight(Extended ShipTime, Extended Acceleration);
 
 // The acceleration that takes a ship over Distance light years by an Earth-time Deadline
-// in years, turning at the midpoint: α·a = 4d/((T − d)(T + d)), and its time aboard.
-// Distance above 0; Deadline above Distance.
+// in years, turning at the midpoint: α·a = 4d/((T − d)(T + d)), and its time aboard
+// T·φ/sinh φ, which holds where the acceleration falls below Extended's range and is given
+// as 0. Distance above 0; Deadline above Distance.
 std::optional<TDeadlineFlight> CalcDeadlineFlight(Extended Distance, Extended Deadline);
 
 // The way back for Flight, the flight there: departing in the Earth year DepartureYear at
@@ -125,19 +127,25 @@ struct TMessageToShip {
 
 // What light can tell across Flight at its arrival.
 struct TArrivalNews {
-  Extended LatestNews;   // the Earth time of the latest news the crew has on arrival: T − D
-  Extended EarthHears;   // the Earth time at which Earth hears of the arrival: T + D
-  Extended Horizon;      // 1/α, years: what Earth sends later never reaches a ship that
-                         // keeps accelerating
+  Extended LatestNews;  // the Earth time of the latest news the crew has on arrival: T − D
+  Extended EarthHears;  // the Earth time at which Earth hears of the arrival: T + D
+  Extended Horizon;     // 1/α, years: what Earth sends later never reaches a ship that
+                        // keeps accelerating
 };
 
 // How fast each side sees the other's clock run at Earth time t of Flight: the crew sees
 // Earth's clock, at the ship's speed then; Earth sees the ship's clock, as the light that
-// reaches Earth at t shows it. Both are Doppler factors, 1 at rest, below 1 receding.
+// reaches Earth at t shows it. Both are Doppler factors e^(−φ), 1 at rest, below 1 receding.
 struct TClockRates {
   Extended EarthSeenAboard;
   Extended ShipSeenOnEarth;
 };
+
+// The routines below take a Flight that CalcBrakedFlight gave. Each finds the part of the
+// flight a moment falls in and answers in closed form there: in the speed-up, light from Earth
+// sent at t0 meets the ship where t − x = (1 − e^(−ατ))/α = t0, and light the ship sends at τ
+// reaches Earth at t + x = (e^(ατ) − 1)/α; the coast is linear; the braking is the speed-up's
+// mirror image, counted back from the arrival; after it the ship rests at the target.
 
 // A message sent from Earth SentAt years after departure, on Earth's clock, to the ship of
 // Flight (at rest at the target after it). SentAt at least 0.
@@ -147,6 +155,8 @@ std::optional<TMessageToShip> CalcMessageToShip(const TBrakedFlight& Flight, Ext
 // Flight sends SentAt years after departure on its own clock. SentAt at least 0.
 std::optional<Extended> CalcMessageToEarth(const TBrakedFlight& Flight, Extended SentAt);
 
+// T − D as the sum of what each part of the flight adds to t − x, free of the cancellation of
+// two nearly equal totals.
 std::optional<TArrivalNews> CalcArrivalNews(const TBrakedFlight& Flight);
 
 // The news at arrival on Earth's calendar, for a departure in DepartureYear.
@@ -181,7 +191,7 @@ extern const TUnitSize KilometrePerSecond;
 extern const TUnitSize SpecificImpulse;  // seconds: the exhaust speed over g = 9.80665 m/s²
 
 // Value, in Unit, in light years or in Julian years (Value · Size / Count), and back
-// (Value · Count / Size). NaN and infinities pass as they are, and a result beyond
-// Extended's range is infinite: the routines above refuse it.
-Extended ToBaseUnit(Extended Value, const TUnitSize& Unit);
-Extended FromBaseUnit(Extended Value, const TUnitSize& Unit);
+// (Value · Count / Size). No value for NaN, an infinity, or a result beyond Extended's range,
+// so that a reader shows none where the unit's figure would not fit.
+std::optional<Extended> ToBaseUnit(Extended Value, const TUnitSize& Unit);
+std::optional<Extended> FromBaseUnit(Extended Value, const TUnitSize& Unit);

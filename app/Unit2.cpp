@@ -519,7 +519,7 @@ std::string Shown(const TNumber& Number) {
 // or fractions of c; a plain number as it is. A conversion past the number type's range
 // leaves no value.
 TNumber Converted(TNumber Number, const TField& Field, const TFlightForm& Form,
-                  Extended (*Conversion)(Extended, const TUnitSize&)) {
+                  std::optional<Extended> (*Conversion)(Extended, const TUnitSize&)) {
   if (Field.Measure && Number.Value) {
     Number.Value = Conversion(*Number.Value, *ChosenUnit(Form, *Field.Measure).Size);
     if (!IsFinite(*Number.Value)) Number.Value.reset();

@@ -1,8 +1,8 @@
 // The flight arithmetic on every pair of 80-bit patterns (the x87's unsupported encodings
-// included): a routine gives no value or finite ones, never a negative time, a speed
-// outside 0 to 1 (give or take its last bits) or a factor below 1; inputs that the window's
-// fields can hold always give values; and no call leaves the floating-point environment
-// changed.
+// included): a routine gives no value or finite ones, never a negative time, a speed or a
+// clock rate outside 0 to 1 (give or take its last bits) or a factor below 1; inputs that the
+// window's fields can hold always give values; and no call leaves the floating-point
+// environment changed.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +36,33 @@ bool IsTime(Extended V) {
   return IsFinite(V) && V >= 0;
 }
 
+bool IsPhase(const TFlightPhase& Phase) {
+  return IsTime(Phase.ShipTime) && IsTime(Phase.EarthTime) && IsTime(Phase.Distance);
+}
+
+// The flight's own figures, and what light tells across it with Sent as the moment a message
+// leaves, or the moment on Earth of the clock rates.
+template <class TDetails>
+void CheckLight(const TBrakedFlight& Flight, Extended Sent, const TDetails& Inputs) {
+  Require(
+      IsTime(Flight.Alpha) && Flight.Alpha > 0 && IsPhase(Flight.Speedup) && IsPhase(Flight.Coast),
+      "a flight's phases are finite and not negative", Inputs);
+  const auto ToShip = CalcMessageToShip(Flight, Sent);
+  Require(!ToShip ||
+              (IsTime(ToShip->ShipTime) && IsTime(ToShip->EarthTime) && IsTime(ToShip->Distance)),
+          "a message reaches the ship at finite times, not negative", Inputs);
+  Require(ToShip || !IsTime(Sent) || !IsFieldNumber(Sent) || !IsFieldNumber(Flight.EarthTime),
+          "a message the fields hold reaches the ship", Inputs);
+  const auto ToEarth = CalcMessageToEarth(Flight, Sent);
+  Require(!ToEarth || IsTime(*ToEarth), "a message reaches Earth at a finite time", Inputs);
+  const auto News = CalcArrivalNews(Flight);
+  Require(!News || (IsTime(News->LatestNews) && IsTime(News->EarthHears) && IsTime(News->Horizon)),
+          "the news of an arrival comes at finite times", Inputs);
+  const auto Rates = CalcClockRates(Flight, Sent);
+  Require(!Rates || (IsSpeed(Rates->EarthSeenAboard) && IsSpeed(Rates->ShipSeenOnEarth)),
+          "a clock is seen at a rate from 0 to 1", Inputs);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -53,6 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const auto Fuel = CalcFuel(C, B);
   const auto Budget = CalcBudgetFlight(A, B);
   const auto Deadline = CalcDeadlineFlight(A, B);
+  if (Braked) CheckLight(*Braked, C, Details);
+  if (Coasting) CheckLight(*Coasting, A, Details);
+  const auto Base = ToBaseUnit(A, Kilometre);
+  const auto InUnit = FromBaseUnit(A, Day);
+  const auto Impulse = FromBaseUnit(A, SpecificImpulse);
   const std::string Fault = FpFault(Before);
   Require(Fault.empty(), "the environment is left as it was",
           [&] { return Fault + " " + Details(); });
@@ -90,5 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
           "a deadline's acceleration and ship time are finite and not negative", Details);
   Require(Deadline || !(IsFieldNumber(A) && IsFieldNumber(B) && B > A),
           "a deadline the fields hold has values", Details);
+  for (const auto& Converted : {Base, InUnit, Impulse}) {
+    Require(!Converted || IsFinite(*Converted), "a unit's figure is finite", Details);
+    Require(Converted || !IsFieldNumber(A), "a figure the fields hold converts", Details);
+  }
   return 0;
 }

@@ -3,9 +3,9 @@
 // then every result of the flight window in tab order, with the factor 1 + speed 1, speed 1
 // as the distance, the time aboard and the stay, speed 2 as the speed, the acceleration,
 // the speed cap and the exhaust speed, 1 + speed 1 as the deadline, leaving in 2100 at 30,
-// and the units changing from row to row. The Linux and the Windows build print the same
-// table when their number routines agree; the script tools/digits-crosscheck compares the
-// two.
+// and the units changing from row to row; then the voyage's further results (see
+// VoyageColumns). The Linux and the Windows build print the same table when their number
+// routines agree; the script tools/digits-crosscheck compares the two.
 //
 // Usage: DigitsTable SEED COUNT [FIRST]
 // FIRST skips the table's first FIRST rows, so that slow runs (under an emulator) can print
@@ -13,12 +13,17 @@
 // Each line: speed 1, speed 2, factor of speed 1, Edit1 and Edit2 after add, after subtract,
 // then the flight window's results in tab order, separated by blanks.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "app/FlightCalc.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "platform/SysUtils.h"
@@ -51,6 +56,55 @@ class TSpeedTexts {
 
   std::mt19937_64 FRandom;
 };
+
+// A speed text as a number, whichever separator it has.
+Extended Read(std::string Text) {
+  std::replace(Text.begin(), Text.end(), '.', ',');
+  return StrToFloat(Text);
+}
+
+using TResults = std::optional<std::vector<Extended>>;
+
+// Count texts of Results, or as many "-" where the routine gave none, each after a blank.
+void Append(std::string& Line, const TResults& Results, std::size_t Count) {
+  for (std::size_t I = 0; I < Count; ++I) Line += ' ' + (Results ? FloatToStr((*Results)[I]) : "-");
+}
+
+// The further results of a flight of Distance light years at Acceleration g, capped at
+// Acceleration c: its acceleration and the speed-up's and the coast's times and distances;
+// where a message Earth sends Distance years after departure meets the ship; when Earth
+// receives the one the ship sends Distance years aboard; the news at the arrival; the clock
+// rates at Earth time Distance; and Acceleration as an exhaust speed in km/s and in seconds
+// of impulse.
+std::string VoyageColumns(Extended Distance, Extended Acceleration) {
+  TResults Phases, ToShip, ToEarth, News, Rates;
+  if (const auto F = CalcBrakedFlight(Distance, Acceleration, Acceleration)) {
+    Phases = std::vector{
+        F->Alpha,          F->Speedup.ShipTime, F->Speedup.EarthTime, F->Speedup.Distance,
+        F->Coast.ShipTime, F->Coast.EarthTime,  F->Coast.Distance};
+    if (const auto M = CalcMessageToShip(*F, Distance)) {
+      ToShip = std::vector{M->ShipTime, M->EarthTime, M->Distance};
+    }
+    if (const auto Received = CalcMessageToEarth(*F, Distance)) ToEarth = std::vector{*Received};
+    if (const auto N = CalcArrivalNews(*F)) {
+      News = std::vector{N->LatestNews, N->EarthHears, N->Horizon};
+    }
+    if (const auto R = CalcClockRates(*F, Distance)) {
+      Rates = std::vector{R->EarthSeenAboard, R->ShipSeenOnEarth};
+    }
+  }
+  std::string Line;
+  Append(Line, Phases, 7);
+  Append(Line, ToShip, 3);
+  Append(Line, ToEarth, 1);
+  Append(Line, News, 3);
+  Append(Line, Rates, 2);
+  for (const TUnitSize* Unit : {&KilometrePerSecond, &SpecificImpulse}) {
+    const auto Speed = FromBaseUnit(Acceleration, *Unit);
+    Append(Line, Speed ? TResults{std::vector{*Speed}} : std::nullopt, 1);
+  }
+  return Line;
+}
 
 }  // namespace
 
@@ -110,6 +164,7 @@ int main(int argc, char** argv) {
           Flight.Edit34, Flight.Edit22, Flight.Edit23, Flight.Edit26, Flight.Edit27}) {
       Line += ' ' + Result->Text();
     }
+    Line += VoyageColumns(Read(First), Read(Second));
     Line += '\n';
     std::fwrite(Line.data(), 1, Line.size(), stdout);
   }

@@ -13,7 +13,22 @@
 
 namespace {
 
-enum TKind { TFactor, TSteady, TBraked, TFuel, TBudget, TDeadline, TReturn, TDistance, TTime };
+enum TKind {
+  TFactor,
+  TSteady,
+  TBraked,
+  TFuel,
+  TBudget,
+  TDeadline,
+  TReturn,
+  TDistance,
+  TTime,
+  TExhaust,
+  TToShip,
+  TToEarth,
+  TNews,
+  TClocks
+};
 
 // Inputs and results as texts, read as the window reads its fields.
 struct TReferenceRow {
@@ -43,8 +58,11 @@ std::optional<std::vector<Extended>> Calc(TKind Kind, const TInputs& In) {
       return std::nullopt;
     case TBraked:
       if (const auto F = Braked()) {
-        return std::vector{F->EarthTime,    F->ShipTime,      F->TopSpeed,   F->TopFactor,
-                           F->TopShortfall, F->CoastDistance, F->TopRapidity};
+        return std::vector{
+            F->EarthTime,        F->ShipTime,          F->TopSpeed,         F->TopFactor,
+            F->TopShortfall,     F->CoastDistance,     F->TopRapidity,      F->Alpha,
+            F->Speedup.ShipTime, F->Speedup.EarthTime, F->Speedup.Distance, F->Coast.ShipTime,
+            F->Coast.EarthTime,  F->Coast.Distance};
       }
       return std::nullopt;
     case TFuel:
@@ -71,8 +89,35 @@ std::optional<std::vector<Extended>> Calc(TKind Kind, const TInputs& In) {
         }
       }
       return std::nullopt;
+    case TToShip:
+      if (const auto F = Braked()) {
+        if (const auto M = CalcMessageToShip(*F, *In[3])) {
+          return std::vector{M->ShipTime, M->EarthTime, M->Distance};
+        }
+      }
+      return std::nullopt;
+    case TToEarth:
+      if (const auto F = Braked()) {
+        if (const auto Received = CalcMessageToEarth(*F, *In[3])) return std::vector{*Received};
+      }
+      return std::nullopt;
+    case TNews:
+      if (const auto F = Braked()) {
+        if (const auto N = CalcArrivalNews(*F)) {
+          return std::vector{N->LatestNews, N->EarthHears, N->Horizon};
+        }
+      }
+      return std::nullopt;
+    case TClocks:
+      if (const auto F = Braked()) {
+        if (const auto R = CalcClockRates(*F, *In[3])) {
+          return std::vector{R->EarthSeenAboard, R->ShipSeenOnEarth};
+        }
+      }
+      return std::nullopt;
     case TDistance:
     case TTime:
+    case TExhaust:
       break;
   }
   return std::nullopt;
@@ -85,6 +130,8 @@ const TUnitSize& UnitNamed(const std::string& Name) {
   if (Name == "km") return Kilometre;
   if (Name == "d") return Day;
   if (Name == "y") return JulianYear;
+  if (Name == "kms") return KilometrePerSecond;
+  if (Name == "isp") return SpecificImpulse;
   return LightYear;
 }
 
@@ -116,10 +163,13 @@ class FlightCalcTest : public ::testing::Test {
   // The inputs as the window reads them from its fields; a unit's value is converted to
   // light years or years and back.
   std::optional<std::vector<Extended>> CalcRow(const TReferenceRow& Row) {
-    if (Row.Kind == TDistance || Row.Kind == TTime) {
+    if (Row.Kind == TDistance || Row.Kind == TTime || Row.Kind == TExhaust) {
       const Extended Value = StrToFloat(Row.Inputs[0]);
       const TUnitSize& Unit = UnitNamed(Row.Inputs[1]);
-      return std::vector{ToBaseUnit(Value, Unit), FromBaseUnit(Value, Unit)};
+      const auto Base = ToBaseUnit(Value, Unit);
+      const auto InUnit = FromBaseUnit(Value, Unit);
+      if (!Base || !InUnit) return std::nullopt;
+      return std::vector{*Base, *InUnit};
     }
     TInputs In;
     for (const std::string& Text : Row.Inputs) {
@@ -205,6 +255,7 @@ TEST_F(FlightCalcTest, GivesNoValueOutOfRangeOrWhereAResultOverflows) {
   const Extended Distance = Extended(424) / 100;
   const Extended Thousandth = Extended(1) / 1000;
   const Extended Quadrillion = Extended(1000000000000000LL);
+  const Extended Tiny = Extended::FromBits(ExtendedBias - 8200, ExtendedIntegerBit);  // 2^-8200
   const std::vector<TNoneRow> Rows = {
       {TFactor, {Extended(999999999) / 1000000000}, "factor below 1"},
       {TFactor, {0}, "factor 0"},
@@ -234,6 +285,10 @@ TEST_F(FlightCalcTest, GivesNoValueOutOfRangeOrWhereAResultOverflows) {
       {TBraked, {1, 1, 2}, "cap above 1"},
       {TBraked, {1, 1, 0}, "cap 0"},
       {TBraked, {1, 1, NaN}, "cap NaN"},
+      {TBraked, {1, 1, -Half}, "negative cap"},
+      {TBraked, {Tiny, Tiny, {}}, "x below the normal range"},
+      {TBraked, {Tiny, Tiny, Half}, "x below the normal range, capped"},
+      {TBraked, {Tiny, Tiny, 0}, "cap 0 where the coast underflows"},
       {TBraked,
        {Max, 1 / (Quadrillion * Quadrillion),
         Extended::FromBits(0x0C17, ExtendedIntegerBit)},  // cap 2^-13288
@@ -255,6 +310,15 @@ TEST_F(FlightCalcTest, GivesNoValueOutOfRangeOrWhereAResultOverflows) {
       {TReturn, {Distance, 1, {}, 2100, -1, 2}, "negative age"},
       {TReturn, {Distance, 1, {}, NaN, 30, 2}, "year NaN"},
       {TReturn, {Distance, 1, {}, Max, 30, Max}, "return year overflows"},
+      {TToShip, {Distance, 1, {}, -Half}, "message sent before the departure"},
+      {TToShip, {Distance, 1, {}, NaN}, "message sent at NaN"},
+      {TToShip, {Distance, 1, {}, Inf}, "message sent never"},
+      {TToEarth, {Distance, 1, Half, -Half}, "message sent before the departure"},
+      {TToEarth, {Distance, 1, Half, NaN}, "message sent at NaN"},
+      {TToEarth, {Distance, 1, Half, Inf}, "message sent never"},
+      {TClocks, {Distance, 1, {}, -Half}, "clocks before the departure"},
+      {TClocks, {Distance, 1, {}, NaN}, "clocks at NaN"},
+      {TClocks, {Distance, 1, {}, Inf}, "clocks at infinity"},
   };
   for (const TNoneRow& Row : Rows) {
     TInputs In = Row.In;
@@ -263,6 +327,130 @@ TEST_F(FlightCalcTest, GivesNoValueOutOfRangeOrWhereAResultOverflows) {
   }
   EXPECT_FALSE(CalcFuel(-1, 1)) << "negative rapidity";
   EXPECT_FALSE(CalcFuel(NaN, 1)) << "rapidity NaN";
+  EXPECT_FALSE(CalcMessageToShip(TBrakedFlight{}, 1)) << "a flight of nothing";
+  EXPECT_FALSE(CalcArrivalNews(TBrakedFlight{})) << "a flight of nothing";
+}
+
+// A figure that fits in light years or years may not fit in a smaller unit: the conversion
+// then gives none, as it does for a value that is no number.
+TEST_F(FlightCalcTest, UnitsGiveNoValuePastTheRange) {
+  const Extended Max = ExtendedLimits::Max();
+  const struct {
+    Extended Value;
+    const TUnitSize& Unit;
+    const char* Why;
+  } Rows[] = {{Max / 2, Kilometre, "half the range in kilometres"},
+              {Max / 2, AstronomicalUnit, "half the range in astronomical units"},
+              {Max / 2, Day, "half the range in days"},
+              {Max, KilometrePerSecond, "the range in km/s"},
+              {Max, SpecificImpulse, "the range in seconds of impulse"},
+              {ExtendedLimits::Infinity(), LightYear, "infinity"},
+              {ExtendedLimits::QuietNaN(), JulianYear, "NaN"}};
+  for (const auto& Row : Rows) EXPECT_FALSE(FromBaseUnit(Row.Value, Row.Unit)) << Row.Why;
+  EXPECT_FALSE(ToBaseUnit(Max, Parsec)) << "the range in parsecs";
+  EXPECT_FALSE(ToBaseUnit(ExtendedLimits::Infinity(), Day)) << "infinite days";
+  EXPECT_FALSE(ToBaseUnit(ExtendedLimits::QuietNaN(), Kilometre)) << "NaN kilometres";
+  // The planner's distance for 21951.083703108064 years aboard at 1 g fits in light years, but
+  // not in kilometres.
+  const auto Budget = CalcBudgetFlight(StrToFloat("21951.083703108064"), 1);
+  ASSERT_TRUE(Budget);
+  EXPECT_TRUE(FromBaseUnit(Budget->Distance, LightYear));
+  EXPECT_FALSE(FromBaseUnit(Budget->Distance, Kilometre));
+}
+
+// The braked flights of the reference table.
+std::vector<TBrakedFlight> ReferenceFlights() {
+  std::vector<TBrakedFlight> Flights;
+  for (const TReferenceRow& Row : ReferenceRows) {
+    if (Row.Kind != TBraked) continue;
+    const std::optional<Extended> Cap =
+        Row.Inputs[2].empty() ? std::nullopt : std::optional{StrToFloat(Row.Inputs[2])};
+    Flights.push_back(*CalcBrakedFlight(StrToFloat(Row.Inputs[0]), StrToFloat(Row.Inputs[1]), Cap));
+  }
+  return Flights;
+}
+
+// Result within one unit of the 15th significant digit of Wanted.
+void ExpectNear(Extended Result, Extended Wanted, const std::string& What) {
+  EXPECT_LE(Abs(Result - Wanted), DigitUnit(Wanted, 15))
+      << What << ": " << FloatToStr(Result) << " against " << FloatToStr(Wanted);
+}
+
+std::string Described(const TBrakedFlight& Flight) {
+  return "flight of " + FloatToStr(Flight.EarthTime) + " years, top speed " +
+         FloatToStr(Flight.TopSpeed);
+}
+
+// The speed-up, the coast and the braking, which mirrors the speed-up, make up the flight.
+TEST_F(FlightCalcTest, PhasesAddUpToTheFlight) {
+  for (const TReferenceRow& Row : ReferenceRows) {
+    if (Row.Kind != TBraked) continue;
+    const auto Results = CalcRow(Row);
+    ASSERT_TRUE(Results) << Inputs(Row);
+    const std::vector<Extended>& R = *Results;
+    const std::string What = "inputs" + Inputs(Row);
+    ExpectNear(2 * R[10] + R[13], StrToFloat(Row.Inputs[0]), What + ", distance");
+    ExpectNear(2 * R[9] + R[12], R[0], What + ", Earth time");
+    ExpectNear(2 * R[8] + R[11], R[1], What + ", time aboard");
+    EXPECT_EQ(R[13], R[5]) << What << ", the coast's distance";
+  }
+}
+
+// Light from Earth and from the ship meets the flight where the phases put the ship: a
+// message Earth sends at t0 finds the ship at t − x = t0, and what the ship sends then
+// reaches Earth at t + x; at that moment the crew sees Earth's clock run at the rate at
+// which Earth, on receiving it, sees the ship's. (In the braking that rate depends on T − t,
+// whose digits an Earth time t near a long flight's T has lost: the reference rows hold it.)
+TEST_F(FlightCalcTest, MessagesFollowTheFlight) {
+  for (const TBrakedFlight& Flight : ReferenceFlights()) {
+    const std::string Name = Described(Flight);
+    const auto News = CalcArrivalNews(Flight);
+    ASSERT_TRUE(News) << Name;
+    const auto Start = CalcMessageToShip(Flight, 0);
+    ASSERT_TRUE(Start) << Name;
+    EXPECT_EQ(Start->ShipTime, 0) << Name;
+    EXPECT_EQ(Start->EarthTime, 0) << Name;
+    EXPECT_EQ(Start->Distance, 0) << Name;
+    EXPECT_EQ(CalcMessageToEarth(Flight, 0), Extended(0)) << Name;
+    const Extended Distance = 2 * Flight.Speedup.Distance + Flight.Coast.Distance;
+    ExpectNear(News->LatestNews + 2 * Distance, News->EarthHears, Name + ", T - D and T + D");
+    for (const int Tenths : {1, 3, 5, 7, 9, 12}) {
+      const Extended SentAt = News->LatestNews * Tenths / 10;
+      const std::string What = Name + ", sent at " + FloatToStr(SentAt);
+      const auto Message = CalcMessageToShip(Flight, SentAt);
+      ASSERT_TRUE(Message) << What;
+      EXPECT_LE(Abs(Message->EarthTime - Message->Distance - SentAt),
+                DigitUnit(Message->EarthTime, 15))
+          << What;
+      const auto Reply = CalcMessageToEarth(Flight, Message->ShipTime);
+      ASSERT_TRUE(Reply) << What;
+      ExpectNear(*Reply, Message->EarthTime + Message->Distance, What + ", reply");
+      const auto Aboard = CalcClockRates(Flight, Message->EarthTime);
+      const auto OnEarth = CalcClockRates(Flight, *Reply);
+      ASSERT_TRUE(Aboard && OnEarth) << What;
+      if (Message->ShipTime <= Flight.Speedup.ShipTime + Flight.Coast.ShipTime) {
+        ExpectNear(OnEarth->ShipSeenOnEarth, Aboard->EarthSeenAboard, What + ", clocks");
+      }
+      if (Tenths > 10) {
+        ExpectNear(Message->ShipTime, Flight.ShipTime + SentAt - News->LatestNews, What);
+        ExpectNear(Message->Distance, Distance, What + ", distance after the arrival");
+        EXPECT_EQ(Aboard->EarthSeenAboard, 1) << What;
+      } else {
+        EXPECT_LT(Aboard->EarthSeenAboard, 1) << What;
+      }
+    }
+    const auto Arrived = CalcMessageToShip(Flight, News->LatestNews);
+    ASSERT_TRUE(Arrived) << Name;
+    ExpectNear(Arrived->ShipTime, Flight.ShipTime, Name + ", latest news aboard");
+    ExpectNear(Arrived->EarthTime, Flight.EarthTime, Name + ", latest news on Earth");
+    ExpectNear(Arrived->Distance, Distance, Name + ", latest news at the target");
+    ExpectNear(*CalcMessageToEarth(Flight, Flight.ShipTime), News->EarthHears,
+               Name + ", news of the arrival");
+    const auto Heard = CalcClockRates(Flight, News->EarthHears);
+    ASSERT_TRUE(Heard) << Name;
+    EXPECT_EQ(Heard->EarthSeenAboard, 1) << Name;
+    EXPECT_EQ(Heard->ShipSeenOnEarth, 1) << Name;
+  }
 }
 
 // Beyond the range of the double-extended products (about 2^16000) the cap still holds: the
