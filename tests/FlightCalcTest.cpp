@@ -151,14 +151,8 @@ TEST_F(FlightCalcTest, MatchesTheReferenceToFifteenDigits) {
 // Windows may start a program with the x87 unit rounding to 53 bits; every step of the
 // flight arithmetic must still round to 64.
 TEST_F(FlightCalcTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
-  const auto Rounded = RoundingTo53Bits([this] {
-    std::vector<std::optional<std::vector<Extended>>> Results;
-    for (const TReferenceRow& Row : ReferenceRows) Results.push_back(CalcRow(Row));
-    return Results;
-  });
-  for (std::size_t I = 0; I < ReferenceRows.size(); ++I) {
-    EXPECT_EQ(Rounded[I], CalcRow(ReferenceRows[I])) << "inputs" << Inputs(ReferenceRows[I]);
-  }
+  ExpectTheSameAt53Bits(
+      ReferenceRows, [this](const TReferenceRow& Row) { return CalcRow(Row); }, Inputs);
 }
 
 #endif

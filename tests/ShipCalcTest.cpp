@@ -116,14 +116,7 @@ TEST_F(ShipCalcTest, MatchesTheReferenceToFifteenDigits) {
 // Windows may start a program with the x87 unit rounding to 53 bits; every step of the ship's
 // arithmetic must still round to 64.
 TEST_F(ShipCalcTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
-  const auto Rounded = RoundingTo53Bits([] {
-    std::vector<TResults> Results;
-    for (const TReferenceRow& Row : ReferenceRows) Results.push_back(CalcRow(Row));
-    return Results;
-  });
-  for (std::size_t I = 0; I < ReferenceRows.size(); ++I) {
-    EXPECT_EQ(Rounded[I], CalcRow(ReferenceRows[I])) << "inputs" << Inputs(ReferenceRows[I]);
-  }
+  ExpectTheSameAt53Bits(ReferenceRows, CalcRow, Inputs);
 }
 #endif
 

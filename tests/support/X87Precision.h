@@ -2,7 +2,10 @@
 // The x87 unit's precision control, which tests of the arithmetic hold in place: the program
 // expects 64-bit significands whatever the caller left set. The portable type has none.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <vector>
 
 #include "platform/Extended.h"
 
@@ -21,5 +24,20 @@ auto RoundingTo53Bits(const TCalculation& Calculation) {
   auto Result = Calculation();
   TX87Environment::SetControlWord(Callers);
   return Result;
+}
+
+// Expects Calc(Row) to give the same results for every row of Rows when the caller left the
+// unit rounding to 53 bits; Describe(Row) names a row that does not.
+template <class TRow, class TCalc, class TDescribe>
+void ExpectTheSameAt53Bits(const std::vector<TRow>& Rows, const TCalc& Calc,
+                           const TDescribe& Describe) {
+  const auto Rounded = RoundingTo53Bits([&] {
+    std::vector<decltype(Calc(Rows.front()))> Results;
+    for (const TRow& Row : Rows) Results.push_back(Calc(Row));
+    return Results;
+  });
+  for (std::size_t I = 0; I < Rows.size(); ++I) {
+    EXPECT_EQ(Rounded[I], Calc(Rows[I])) << "inputs" << Describe(Rows[I]);
+  }
 }
 #endif
