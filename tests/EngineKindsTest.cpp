@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 
@@ -51,9 +52,9 @@ TEST_F(EngineKindsTest, KindsRunFromTheFastestExhaustAndEachNamesItsSource) {
     EXPECT_TRUE(Engine.ExhaustSpeed > 0 && Engine.ExhaustSpeed <= Faster) << Engine.Name;
     Faster = Engine.ExhaustSpeed;
     EXPECT_TRUE(Names.insert(Engine.Name).second) << "named twice: " << Engine.Name;
-    // A year of publication in the hint.
+    // One sentence that names its year.
     const std::string Source = Engine.Source;
-    EXPECT_NE(Source.find_first_of("0123456789"), std::string::npos) << Engine.Name;
+    EXPECT_TRUE(std::regex_search(Source, std::regex("\\b(19|20)[0-9]{2}\\b"))) << Engine.Name;
     EXPECT_EQ(Source.back(), '.') << Engine.Name;
   }
 }
