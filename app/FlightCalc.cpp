@@ -20,13 +20,6 @@ constexpr Extended DaysPerYear = Extended{36525} / 100;
 constexpr Extended MetresPerLightYear = Extended{299792458} * 31557600;
 constexpr Extended MetresPerAstronomicalUnit{149597870700LL};
 
-// π from its first 37 digits, in two parts of 18 decimals, carried in double extended so
-// that its Extended part is π rounded once.
-constexpr TDoubleExtended PiDecimals{Extended{1000000000000000000LL}};
-constexpr TDoubleExtended Pi = (TDoubleExtended{Extended{3141592653589793238LL}} +
-                                TDoubleExtended{Extended{462643383279502884LL}} / PiDecimals) /
-                               PiDecimals;
-
 // A parsec is 648,000/π astronomical units.
 constexpr Extended LightYearsPerParsec =
     (TDoubleExtended{Extended{648000} * MetresPerAstronomicalUnit} /
@@ -39,23 +32,6 @@ bool IsPositive(Extended V) {
 
 bool IsNotNegative(Extended V) {
   return V >= 0 && IsFinite(V);
-}
-
-// ln(1 + X) for X ≥ 0, also near 0, where 1 + X would lose X's digits: the quotient
-// X / (U - 1) undoes the rounding of U = 1 + X (Goldberg's way).
-Extended LnOnePlus(Extended X) {
-  const Extended U = 1 + X;
-  if (U == 1) return X;
-  return Ln(U) * (X / (U - 1));
-}
-// e^X - 1, also near 0, where e^X - 1 would lose X's digits: the quotient X / ln(U) undoes
-// the rounding of U = e^X (Kahan's way). An overflowing e^X stays infinite; X must not be so
-// far below 0 that e^X underflows to 0 (beyond about -11399).
-Extended ExpMinusOne(Extended X) {
-  const Extended U = Exp(X);
-  if (U == 1) return X;
-  if (!IsFinite(U)) return U;
-  return (U - 1) * (X / Ln(U));
 }
 
 // √(x(x + 2)) = √((γ − 1)(γ + 1)) for the factor γ = 1 + x, as two roots, so that
@@ -120,22 +96,6 @@ TBrakedFlight MidpointFlight(Extended Distance, Extended Alpha, Extended X) {
   Flight.TopFactor = TopFactor;
   Flight.TopShortfall = ShortfallOfRapidity(Flight.TopRapidity);
   return Flight;
-}
-
-// √X in double extended: the root of the leading part, mended by one Newton step.
-TDoubleExtended WideSquareRoot(TDoubleExtended X) {
-  const Extended Root = Sqrt(X.Hi);
-  const TDoubleExtended Rest = X - TDoubleExtended{Root} * TDoubleExtended{Root};
-  return TDoubleExtended{Root} + TDoubleExtended{Rest.Hi / (2 * Root)};
-}
-
-// γ − 1 for Speed in double extended, as v²/(√u(1 + √u)) with u = (1 − v)(1 + v) = 1/γ²,
-// free of the cancellation of 1/√u − 1 at a low speed.
-TDoubleExtended ExcessOfSpeed(Extended Speed) {
-  const TDoubleExtended V{Speed};
-  const TDoubleExtended One{1};
-  const TDoubleExtended RootU = WideSquareRoot((One - V) * (One + V));
-  return V * V / (RootU * (One + RootU));
 }
 
 // The distance D at A g (Alpha light years per year²) leaves for a coast at a cap of factor

@@ -36,6 +36,27 @@ constexpr std::array<TDoubleExtended, ExpTerms> FactorialReciprocals = [] {
   return Table;
 }();
 
+// 1/(2n)! and 1/(2n + 1)! for n = 0, 1, ...: the series of cos R and of (sin R)/R in -R²,
+// for |R| <= π/4, whose terms from the 15th on are below 2^-118; those from the 6th on (below
+// 2^-33) lose less than 2^-95 when summed in Extended.
+constexpr std::size_t TrigTerms = 16;
+constexpr std::size_t TrigHead = 6;
+struct TTrigTables {
+  std::array<TDoubleExtended, TrigTerms> Cosine{};
+  std::array<TDoubleExtended, TrigTerms> Sine{};
+};
+constexpr TTrigTables TrigReciprocals = [] {
+  TTrigTables Tables;
+  Tables.Cosine[0] = TDoubleExtended{1};
+  Tables.Sine[0] = TDoubleExtended{1};
+  for (std::size_t N = 1; N < TrigTerms; ++N) {
+    const int Even = static_cast<int>(2 * N);
+    Tables.Cosine[N] = Tables.Sine[N - 1] / TDoubleExtended{Even};
+    Tables.Sine[N] = Tables.Cosine[N] / TDoubleExtended{Even + 1};
+  }
+  return Tables;
+}();
+
 // The polynomial with these coefficients at X, by Horner's rule. The terms from the Head-th
 // on are small enough that Extended carries them well enough; the rest is summed in double
 // extended.
@@ -53,6 +74,21 @@ TDoubleExtended Polynomial(const std::array<TDoubleExtended, Count>& Coefficient
 // the smallest subnormal.
 constexpr Extended ExpOverflow = Extended(113566) / 10;
 constexpr Extended ExpUnderflow = -11400;
+
+// π/180 and π/2, in double extended.
+constexpr TDoubleExtended RadiansPerDegree = Pi / TDoubleExtended{180};
+constexpr TDoubleExtended DegreesPerRadian = TDoubleExtended{180} / Pi;
+constexpr TDoubleExtended QuarterTurn = Pi / TDoubleExtended{2};
+constexpr Extended ArcTangentSaturates = Extended::FromBits(ExtendedBias + 70, ExtendedIntegerBit);
+
+// The arc tangent of Y, from 0 to 1, in radians. Two halvings, atan y = 2 atan(y/(1 + √(1 + y²))),
+// bring Y below 0.2, where 20 terms of y - y³/3 + y⁵/5 - ... leave out less than 2^-97.
+TDoubleExtended AtanOfFraction(TDoubleExtended Y) {
+  const TDoubleExtended One{1};
+  for (int Halving = 0; Halving < 2; ++Halving) Y = Y / (One + WideSquareRoot(One + Y * Y));
+  const TDoubleExtended Sum = Y * Polynomial<LnHead>(OddReciprocals, -(Y * Y));
+  return {Ldexp(Sum.Hi, 2), Ldexp(Sum.Lo, 2)};
+}
 
 }  // namespace
 
@@ -92,4 +128,58 @@ Extended Exp(Extended X) {
   const Extended K = RoundToInt(X / Ln2.Hi);
   const TDoubleExtended R = TDoubleExtended{X} - TDoubleExtended{K} * Ln2;
   return Ldexp(Polynomial<ExpHead>(FactorialReciprocals, R).Hi, static_cast<int>(ToInt64(K)));
+}
+
+Extended LnOnePlus(Extended X) {
+  // The quotient X / (U - 1) undoes the rounding of U = 1 + X (Goldberg's way).
+  const Extended U = 1 + X;
+  if (U == 1) return X;
+  return Ln(U) * (X / (U - 1));
+}
+
+Extended ExpMinusOne(Extended X) {
+  // The quotient X / ln(U) undoes the rounding of U = e^X (Kahan's way).
+  const Extended U = Exp(X);
+  if (U == 1) return X;
+  if (!IsFinite(U)) return U;
+  return (U - 1) * (X / Ln(U));
+}
+
+Extended TanDegrees(Extended Degrees) {
+  if (!(Abs(Degrees) <= 90)) return ExtendedLimits::QuietNaN();
+  if (Degrees < 0) return -TanDegrees(-Degrees);
+  if (Degrees == 90) return ExtendedLimits::Infinity();
+  // Above 45° the tangent is the reciprocal of the complement's, and 90 - Degrees is exact
+  // there, so the series never sees more than π/4.
+  const bool Steep = Degrees > 45;
+  const TDoubleExtended R = TDoubleExtended{Steep ? 90 - Degrees : Degrees} * RadiansPerDegree;
+  const TDoubleExtended MinusSquare = -(R * R);
+  const TDoubleExtended Sine = R * Polynomial<TrigHead>(TrigReciprocals.Sine, MinusSquare);
+  const TDoubleExtended Cosine = Polynomial<TrigHead>(TrigReciprocals.Cosine, MinusSquare);
+  return (Steep ? Cosine / Sine : Sine / Cosine).Hi;
+}
+
+Extended AtanDegrees(Extended X) {
+  if (IsNaN(X)) return X;
+  if (X < 0) return -AtanDegrees(-X);
+  // From 2^70 on, atan x differs from 90° by less than half a unit of 90's last place.
+  if (X >= ArcTangentSaturates) return 90;
+  // Above 1, atan x = π/2 - atan(1/x), with 1/x carried in double extended.
+  const TDoubleExtended Radians =
+      X > 1 ? QuarterTurn - AtanOfFraction(TDoubleExtended{1} / TDoubleExtended{X})
+            : AtanOfFraction(TDoubleExtended{X});
+  return (Radians * DegreesPerRadian).Hi;
+}
+
+TDoubleExtended WideSquareRoot(TDoubleExtended X) {
+  const Extended Root = Sqrt(X.Hi);
+  const TDoubleExtended Rest = X - TDoubleExtended{Root} * TDoubleExtended{Root};
+  return TDoubleExtended{Root} + TDoubleExtended{Rest.Hi / (2 * Root)};
+}
+
+TDoubleExtended ExcessOfSpeed(Extended Speed) {
+  const TDoubleExtended V{Speed};
+  const TDoubleExtended One{1};
+  const TDoubleExtended RootU = WideSquareRoot((One - V) * (One + V));
+  return V * V / (RootU * (One + RootU));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Extended arithmetic that gives the same bits on every build: the natural logarithm and the
-// exponential made of +, -, * and / alone, so that no C library's own maths decides a digit,
-// and the double-extended numbers they are carried in. Every routine here expects to run
+// Extended arithmetic that gives the same bits on every build: the natural logarithm, the
+// exponential, the tangent and the arc tangent made of +, -, *, / and square roots alone, so
+// that no C library's own maths decides a digit, and the double-extended numbers they are
+// carried in. Every routine here expects to run
 // inside a calculation of Extended (Calculate, in platform/Extended.h).
 
 #include "platform/Extended.h"
@@ -27,6 +28,22 @@ Extended Ln(Extended X);
 // -11399 it gives 0 (and results in between that fall below the normal range are rounded
 // once more, to the subnormal grid); -INF gives 0 and NaN gives NaN.
 Extended Exp(Extended X);
+
+// ln(1 + X) for X >= 0, also near 0, where 1 + X would lose X's digits.
+Extended LnOnePlus(Extended X);
+
+// e^X - 1, also near 0, where e^X - 1 would lose X's digits. Where e^X overflows it gives
+// +INF; X must not be so far below 0 that e^X underflows to 0 (beyond about -11399).
+Extended ExpMinusOne(Extended X);
+
+// The tangent of an angle of Degrees, from -90 to 90, within about 2^-100 of the exact value
+// before its one rounding; 0 gives 0, 45 gives 1 and 90 gives +INF. Outside that range, or
+// NaN, it gives NaN.
+Extended TanDegrees(Extended Degrees);
+
+// The arc tangent of X in degrees, from -90 to 90, as exact as TanDegrees: 1 gives 45 and
+// +INF gives 90; NaN gives NaN.
+Extended AtanDegrees(Extended X);
 
 // The arithmetic is defined here so that tables of constants can be made at compile time.
 
@@ -102,3 +119,17 @@ constexpr TDoubleExtended operator/(TDoubleExtended A, TDoubleExtended B) {
   const Extended Third = Rest.Hi / B.Hi;
   return QuickTwoSum(First, Second) + TDoubleExtended{Third};
 }
+
+// π from its first 37 digits, in two parts of 18 decimals, so that Pi.Hi is π rounded once.
+constexpr TDoubleExtended PiDecimals{Extended{1000000000000000000LL}};
+constexpr TDoubleExtended Pi = (TDoubleExtended{Extended{3141592653589793238LL}} +
+                                TDoubleExtended{Extended{462643383279502884LL}} / PiDecimals) /
+                               PiDecimals;
+
+// √X in double extended: the root of the leading part, mended by one Newton step. X above 0.
+TDoubleExtended WideSquareRoot(TDoubleExtended X);
+
+// γ − 1 = 1/√((1 − v)(1 + v)) − 1 for a Speed v from 0 to below 1, in double extended, as
+// v²/(√u(1 + √u)) with u = (1 − v)(1 + v), free of the cancellation of 1/√u − 1 at a low
+// speed.
+TDoubleExtended ExcessOfSpeed(Extended Speed);

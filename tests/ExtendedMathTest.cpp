@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ExtendedMath.h"
+#include "platform/SysUtils.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ Extended CalcLn(Extended X) {
 }
 Extended CalcExp(Extended X) {
   return Calculate(Exp, X);
+}
+Extended CalcTanDegrees(Extended X) {
+  return Calculate(TanDegrees, X);
+}
+Extended CalcAtanDegrees(Extended X) {
+  return Calculate(AtanDegrees, X);
 }
 TDoubleExtended CalcWidePower(TDoubleExtended Base, unsigned N) {
   return Calculate(WidePower, Base, N);
@@ -84,6 +91,73 @@ TEST(ExtendedMathTest, LnAndExpAnswerTheEdgesOfTheRealLine) {
   EXPECT_EQ(CalcExp(-11500), 0);
   EXPECT_EQ(CalcExp(-Infinity), 0);
   EXPECT_TRUE(IsNaN(CalcExp(ExtendedLimits::QuietNaN())));
+}
+
+TEST(ExtendedMathTest, TanDegreesIsCorrectlyRounded) {
+  const std::vector<TFunctionCase> Cases = {
+      {"0", 0, 0},
+      {"45", 45, 1},
+      {"30", 30, Extended::FromBits(0x3FFE, 0x93CD3A2C8198E269)},
+      {"-30", -30, Extended::FromBits(0xBFFE, 0x93CD3A2C8198E269)},
+      {"60", 60, Extended::FromBits(0x3FFF, 0xDDB3D742C265539E)},
+      // on either side of 45°, where the complement takes over
+      {"44.9", Extended::FromBits(0x4004, 0xB39999999999999A),
+       Extended::FromBits(0x3FFE, 0xFF1BA2718FBC348D)},
+      {"45.1", Extended::FromBits(0x4004, 0xB466666666666666),
+       Extended::FromBits(0x3FFF, 0x807294FDCA0AEE29)},
+      // near 0, where tan x is about x·π/180, and next to 90°
+      {"0.001", Extended::FromBits(0x3FF5, 0x83126E978D4FDF3B),
+       Extended::FromBits(0x3FEF, 0x9268A909097D352D)},
+      {"1e-10", Extended::FromBits(0x3FDD, 0xDBE6FECEBDEDD5BF),
+       Extended::FromBits(0x3FD7, 0xF5A21D049850F73B)},
+      {"89.999999", Extended::FromBits(0x4005, 0xB3FFFFDE7210BE94),
+       Extended::FromBits(0x4018, 0xDA90E8E0D566DE7D)},
+  };
+  for (const TFunctionCase& Case : Cases) {
+    EXPECT_EQ(CalcTanDegrees(Case.X), Case.Want) << "tan " << Case.Name;
+  }
+}
+
+TEST(ExtendedMathTest, AtanDegreesIsCorrectlyRounded) {
+  const Extended Infinity = ExtendedLimits::Infinity();
+  const std::vector<TFunctionCase> Cases = {
+      {"0", 0, 0},
+      {"1", 1, 45},
+      {"infinity", Infinity, 90},
+      {"0.5", Extended(1) / 2, Extended::FromBits(0x4003, 0xD485398D30EE1E7F)},
+      {"2", 2, Extended::FromBits(0x4004, 0xFDBD63396788F0C0)},
+      {"-0.75", -Extended(3) / 4, Extended::FromBits(0xC004, 0x937AC672CF11E181)},
+      // where the halvings end
+      {"0.2", Extended::FromBits(0x3FFC, 0xCCCCCCCCCCCCCCCD),
+       Extended::FromBits(0x4002, 0xB4F57BC0FE29B797)},
+      // √3 rounded lies so close that 60° is the nearest
+      {"sqrt 3", Extended::FromBits(0x3FFF, 0xDDB3D742C265539E), 60},
+      // tiny and huge; from 2^64 on the nearest is 90°
+      {"1e-10", Extended::FromBits(0x3FDD, 0xDBE6FECEBDEDD5BF),
+       Extended::FromBits(0x3FE3, 0xC4DDE690313762ED)},
+      {"1e-4000", Extended::FromBits(0x0C17, 0x9C3D73864F3805C0),
+       Extended::FromBits(0x0C1D, 0x8BDF94988513E52E)},
+      {"1e10", Extended::FromBits(0x4020, 0x9502F90000000000),
+       Extended::FromBits(0x4005, 0xB3FFFFFFCEC8865C)},
+      {"2^60", TwoTo(60), Extended::FromBits(0x4005, 0xB3FFFFFFFFFFFFF9)},
+      {"2^69", TwoTo(69), 90},
+      {"largest", ExtendedLimits::Max(), 90},
+  };
+  for (const TFunctionCase& Case : Cases) {
+    EXPECT_EQ(CalcAtanDegrees(Case.X), Case.Want) << "atan " << Case.Name;
+  }
+}
+
+TEST(ExtendedMathTest, TanAndAtanDegreesAnswerTheEdgesOfTheirRanges) {
+  const Extended Infinity = ExtendedLimits::Infinity();
+  EXPECT_EQ(CalcTanDegrees(90), Infinity);
+  EXPECT_EQ(CalcTanDegrees(-90), -Infinity);
+  EXPECT_EQ(CalcAtanDegrees(-Infinity), -90);
+  for (const Extended Outside :
+       {Extended(91), Extended(-180), Infinity, ExtendedLimits::QuietNaN()}) {
+    EXPECT_TRUE(IsNaN(CalcTanDegrees(Outside))) << FloatToStr(Outside);
+  }
+  EXPECT_TRUE(IsNaN(CalcAtanDegrees(ExtendedLimits::QuietNaN())));
 }
 
 TEST(ExtendedMathTest, DoubleExtendedCarriesTheBitsExtendedLoses) {

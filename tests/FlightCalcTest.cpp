@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/FlightCalc.h"
 #include "platform/SysUtils.h"
+#include "tests/support/SignificantDigits.h"
 #include "tests/support/TestHooks.h"
+#include "tests/support/X87Precision.h"
 
 namespace {
 
@@ -135,24 +136,11 @@ const TUnitSize& UnitNamed(const std::string& Name) {
   return LightYear;
 }
 
-// One unit of the Digits-th significant digit of Reference, give or take its rounding.
-Extended DigitUnit(Extended Reference, int Digits) {
-  const Extended Magnitude = Abs(Reference);
-  if (Magnitude == 0) return 0;
-  Extended Unit = 1;
-  while (Unit * 10 <= Magnitude) Unit *= 10;
-  while (Unit > Magnitude) Unit /= 10;
-  for (int Digit = 1; Digit < Digits; ++Digit) Unit /= 10;
-  return Unit;
-}
-
 class FlightCalcTest : public ::testing::Test {
  protected:
   void SetUp() override {
 #if !KVARELON_EXTENDED_PORTABLE
-    // The x87 precision control can cut every result to 53 bits whatever the type says.
-    ASSERT_EQ(TX87Environment::ControlWord() & 0x0300, 0x0300)
-        << "the x87 unit rounds to fewer than 64 significant bits";
+    ASSERT_TRUE(RoundsTo64Bits()) << "the x87 unit rounds to fewer than 64 significant bits";
 #endif
     SetDecSepOverride('.');
   }
@@ -213,14 +201,8 @@ TEST_F(FlightCalcTest, MatchesTheReferenceToFifteenDigits) {
 // Windows may start a program with the x87 unit rounding to 53 bits; every step of the
 // flight arithmetic must still round to 64.
 TEST_F(FlightCalcTest, DigitsHoldWhenTheCallerRoundsTo53Bits) {
-  const uint16_t Callers = TX87Environment::ControlWord();
-  std::vector<std::optional<std::vector<Extended>>> Rounded;
-  TX87Environment::SetControlWord(static_cast<uint16_t>((Callers & ~0x0300) | 0x0200));
-  for (const TReferenceRow& Row : ReferenceRows) Rounded.push_back(CalcRow(Row));
-  TX87Environment::SetControlWord(Callers);
-  for (std::size_t I = 0; I < ReferenceRows.size(); ++I) {
-    EXPECT_EQ(Rounded[I], CalcRow(ReferenceRows[I])) << "inputs" << Inputs(ReferenceRows[I]);
-  }
+  ExpectTheSameAt53Bits(
+      ReferenceRows, [this](const TReferenceRow& Row) { return CalcRow(Row); }, Inputs);
 }
 
 #endif
