@@ -723,7 +723,10 @@ TEST_P(ControlContract, PageChosenFromCodeTakesTheFocusOffTheHiddenPageOnly) {
   }
 }
 
-TEST_P(ControlContract, ClickOnATabShowsItsPageAndRaisesChangeOnce) {
+// The edit box of each page of the pages form.
+const char* const PageEdits[] = {"FirstEdit", "SecondEdit", "ThirdEdit"};
+
+TEST_P(ControlContract, ClickOnATabShowsItsPageRaisesChangeOnceAndFocusesTheTabRow) {
   struct TRow {
     const char* Case;
     int From;                  // chosen from code first
@@ -740,10 +743,12 @@ TEST_P(ControlContract, ClickOnATabShowsItsPageAndRaisesChangeOnce) {
     SCOPED_TRACE(Row.Case);
     TPagesForm& Subject = FreshPages();
     Subject.Pages->SetActivePageIndex(Row.From);
+    Driver->Focus(Subject.Control(PageEdits[Row.From]));
     Driver->ClickTab(*Subject.Pages, Row.Clicked);
     EXPECT_EQ(Choices, Row.Choices);
     EXPECT_EQ(Subject.Pages->ActivePageIndex(), Row.Clicked);
     EXPECT_EQ(Driver->ShownPage(*Subject.Pages), Row.Clicked);
+    EXPECT_EQ(FocusedName(), "Pages");
   }
 }
 
@@ -776,8 +781,6 @@ TEST_P(ControlContract, PageKeysChooseTheNextOrPreviousPageFromAnywhereInTheWind
       {"from a button after it", "After", "After"},
       {"from the page shown", nullptr, "Pages"},
   };
-  // The edit box of each page, where the focus is on the page shown.
-  const char* const PageEdits[] = {"FirstEdit", "SecondEdit", "ThirdEdit"};
   for (const TRow& Row : Chords) {
     for (const TPlace& Place : Places) {
       SCOPED_TRACE(std::string(Row.Name) + " from page " + std::to_string(Row.From) + " " +
