@@ -265,8 +265,8 @@ TEST(AboutTextTest, NamesTheSiteOnlyWhereTheBuildSetsOne) {
 // The planner's paragraph tells each thing the flight window answers.
 TEST(AboutTextTest, TellsWhatThePlannerAnswers) {
   for (const char* Told : {"«Полёт…»", "на борту и на Земле", "топливо", "обратный путь",
-                           "фазы разгона", "по инерции", "торможения", "сообщения",
-                           "видит экипаж", "звёзд", "двигатели", "энергию", "межзвёздного газа"}) {
+                           "фазы разгона", "по инерции", "торможения", "сообщения", "видит экипаж",
+                           "звёзд", "двигатели", "энергию", "межзвёздного газа"}) {
     EXPECT_NE(AboutPlanner.find(Cp(Told)), std::string::npos) << Told;
   }
 }
