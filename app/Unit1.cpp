@@ -15,13 +15,25 @@ TVexaForm* VexaForm = nullptr;
 const std::string NewLine = "\n\r";
 const std::string AboutInfo = Cp1251FromUtf8(
     "Эта программа помогает посчитать коэффициент замедления времени, увеличения массы, "
-    "сжатия расстояний для субсветовых скоростей. И так же помогает посчитать сумму или "
-    "разность двух субсветовых скоростей (результат выводится в левом верхнем поле).");
+    "сжатия расстояний для субсветовых скоростей, а также сумму или разность двух "
+    "субсветовых скоростей (результат выводится в левом верхнем поле).");
+const std::string AboutPlanner = Cp1251FromUtf8(
+    "Кнопка «Полёт…» открывает планировщик полёта к звёздам с постоянным ускорением: время "
+    "на борту и на Земле, скорость, топливо, обратный путь; фазы разгона, полёта по инерции "
+    "и торможения; когда сообщения доходят с Земли до корабля и обратно; что видит экипаж: "
+    "сдвиг цвета и смещение звёзд; двигатели, энергию корабля на скорости и удар "
+    "межзвёздного газа в его нос.");
 const std::string AboutSpeeds = Cp1251FromUtf8(
     "Скорости должны указываться в виде дробного числа больше нуля, но меньше 1, например "
     "\"0,75\", \"0,3\".");
 const std::string SiteAddress = KVARELON_SITE_ADDRESS;
-const std::string AboutSite = Cp1251FromUtf8("Сайт программы: ") + SiteAddress + ".";
+
+std::string AboutText(const std::string& Site) {
+  const std::string Paragraphs = NewLine + NewLine;
+  std::string Text = AboutInfo + Paragraphs + AboutPlanner + Paragraphs + AboutSpeeds;
+  if (!Site.empty()) Text += Paragraphs + Cp1251FromUtf8("Сайт программы: ") + Site + ".";
+  return Text;
+}
 
 namespace {
 // The "С" of the captions and of Edit1's hint is the Cyrillic Es.
@@ -147,8 +159,7 @@ void TVexaForm::SetButtons() {
 }
 
 void TVexaForm::Button3Click(TObject* /*Sender*/) {
-  Widgets().ShowInformation(AboutInfo + NewLine + NewLine + AboutSpeeds + NewLine + NewLine +
-                            AboutSite);
+  Widgets().ShowInformation(AboutText(SiteAddress));
 }
 
 void TVexaForm::Edit1Change(TObject* Sender) {

@@ -23,10 +23,14 @@ class TFlightForm;
 
 // The About message's parts, code page 1251. NewLine is LF then CR.
 extern const std::string NewLine;
-extern const std::string AboutInfo;
-extern const std::string AboutSpeeds;
+extern const std::string AboutInfo;     // the main window's calculations
+extern const std::string AboutPlanner;  // what the flight window tells
+extern const std::string AboutSpeeds;   // how a speed is typed
+// The program's site as the build was told it; empty where it was told none.
 extern const std::string SiteAddress;
-extern const std::string AboutSite;
+// The About message: its paragraphs with an empty line between them, the last one naming
+// Site where Site is not empty.
+std::string AboutText(const std::string& Site);
 
 class TVexaForm : public TForm {
  public:

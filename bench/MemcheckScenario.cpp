@@ -18,6 +18,7 @@
 #include "app/Unit1.h"
 #include "fields/MyOnFeild.h"
 #include "fields/NumberFields.h"
+#include "platform/Utf8.h"
 #include "platform/WinApi.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtText.h"
@@ -106,13 +107,13 @@ class TScenario {
     QObject::connect(&Dismiss, &QTimer::timeout, &Dismiss, [&Shown, &Dismiss] {
       auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!Box) return;
-      Shown = Box->text().contains(QString::fromStdString(SiteAddress));
+      Shown = Box->text().contains(QString::fromStdString(Utf8FromCp1251(AboutPlanner)));
       Dismiss.stop();
       QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     Dismiss.start(10);
     QTest::mouseClick(&Push(FForm.Button3), Qt::LeftButton);
-    Check(Shown, "the About message did not show the site's address");
+    Check(Shown, "the About message did not tell of the flight window");
     Check(!QApplication::activeModalWidget(), "the About message stayed open");
   }
 

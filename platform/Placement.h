@@ -18,8 +18,38 @@ struct TScreenPoint {
   bool operator==(const TScreenPoint&) const = default;
 };
 
+struct TScreenSize {
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const TScreenSize&) const = default;
+};
+
+// How far a window's frame (its title bar and borders) reaches beyond its client area on
+// each side.
+struct TFrameMargins {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool operator==(const TFrameMargins&) const = default;
+};
+
+// The margins of Frame around Client.
+TFrameMargins MarginsAround(const TScreenRect& Client, const TScreenRect& Frame);
+
+// The frame of a window whose client area is Client and whose frame has Margins.
+TScreenRect FrameAround(const TScreenRect& Client, const TFrameMargins& Margins);
+
+// The client area size a window opens at: Designed, unless the window is Resizable and its
+// frame at that size would not be whole within Available at Scale; then each side that is too
+// long is cut to the longest whose frame is whole there. A window that cannot be resized
+// keeps its size, and placing it puts its title bar on the screen all the same.
+TScreenSize OpeningSize(TScreenSize Designed, const TFrameMargins& Margins,
+                        const TScreenRect& Available, double Scale, bool Resizable);
+
 // The top left corner of Frame moved just enough for the whole of it to lie within
-// Available at Scale, or to Available's corner on a side where Frame is larger. Available
+// Available at Scale, or to Available's corner on a side where Frame is larger, so that
+// the title bar along its top is always on the screen. Available
 // is the device area over Scale, rounded to whole logical pixels as toolkits round it, so
 // it may reach half a logical pixel beyond the device's edge: the window stays within the
 // device area all the same.

@@ -237,19 +237,44 @@ TEST_F(VexaFormTest, ClearOfEmptyFieldsRaisesNoChange) {
   EXPECT_EQ(Changes, 0);
 }
 
-TEST_F(VexaFormTest, AboutShowsThreeParagraphsJoinedByLineFeedCarriageReturn) {
+// The paragraphs of an About message, split at the empty lines (LF CR LF CR) between them.
+std::vector<std::string> Paragraphs(const std::string& Message) {
+  const std::string Gap = "\n\r\n\r";
+  std::vector<std::string> Split;
+  std::size_t From = 0;
+  for (std::size_t At; (At = Message.find(Gap, From)) != std::string::npos; From = At + Gap.size())
+    Split.push_back(Message.substr(From, At - From));
+  Split.push_back(Message.substr(From));
+  return Split;
+}
+
+TEST(AboutTextTest, NamesTheSiteOnlyWhereTheBuildSetsOne) {
+  const std::vector<std::string> Told = {
+      Cp("Эта программа помогает посчитать коэффициент замедления времени, увеличения массы, "
+         "сжатия расстояний для субсветовых скоростей, а также сумму или разность двух "
+         "субсветовых скоростей (результат выводится в левом верхнем поле)."),
+      AboutPlanner,
+      Cp("Скорости должны указываться в виде дробного числа больше нуля, но меньше 1, например "
+         "\"0,75\", \"0,3\".")};
+  std::vector<std::string> WithSite = Told;
+  WithSite.push_back(Cp("Сайт программы: https://kvarelon.ru."));
+  EXPECT_EQ(Paragraphs(AboutText("")), Told);
+  EXPECT_EQ(Paragraphs(AboutText("https://kvarelon.ru")), WithSite);
+}
+
+// The planner's paragraph tells each thing the flight window answers.
+TEST(AboutTextTest, TellsWhatThePlannerAnswers) {
+  for (const char* Told : {"«Полёт…»", "на борту и на Земле", "топливо", "обратный путь",
+                           "фазы разгона", "по инерции", "торможения", "сообщения", "видит экипаж",
+                           "звёзд", "двигатели", "энергию", "межзвёздного газа"}) {
+    EXPECT_NE(AboutPlanner.find(Cp(Told)), std::string::npos) << Told;
+  }
+}
+
+TEST_F(VexaFormTest, AboutShowsTheTextWithTheBuildsSite) {
   Form.Button3->Click();
   ASSERT_EQ(Widgets.Informations.size(), 1u);
-  const std::string Expected =
-      Cp("Эта программа помогает посчитать коэффициент замедления времени, увеличения массы, "
-         "сжатия расстояний для субсветовых скоростей. И так же помогает посчитать сумму или "
-         "разность двух субсветовых скоростей (результат выводится в левом верхнем поле).") +
-      "\n\r\n\r" +
-      Cp("Скорости должны указываться в виде дробного числа больше нуля, но меньше 1, например "
-         "\"0,75\", \"0,3\".") +
-      "\n\r\n\r" + Cp("Сайт программы: ") + SiteAddress + ".";
-  EXPECT_EQ(Widgets.Informations[0], Expected);
-  EXPECT_FALSE(SiteAddress.empty());
+  EXPECT_EQ(Widgets.Informations[0], AboutText(SiteAddress));
 }
 
 TEST_F(VexaFormTest, SessionEndClosesTheWindowWhateverItsFlag) {

@@ -108,7 +108,16 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
  public:
   using TQtControl::TQtControl;
 
-  void Show() override {
+  void Show() override { Open(nullptr); }
+
+  void ShowBeside(const TFormWindow& Anchor) override { Open(QtWidget(Anchor)); }
+
+  void Close() override { Widget().close(); }
+
+ private:
+  // Shows the window as Show promises, placed beside Beside where one is given, else where it
+  // stands, moved onto the screen.
+  void Open(const QWidget* Beside) {
     std::vector<QWidget*> Chain;
     CollectTabChain(Widget(), Chain);
     for (std::size_t I = 1; I < Chain.size(); ++I) QWidget::setTabOrder(Chain[I - 1], Chain[I]);
@@ -126,43 +135,59 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
       Widget().setWindowState(Widget().windowState() & ~Qt::WindowMinimized);
       Widget().raise();
     }
+    // The frame where it stands: at the designed place before the window first shows.
+    const QPoint From = Widget().frameGeometry().topLeft();
+    const TFrameMargins Guessed = FrameMargins(Beside);
+    Place(Beside, From, Guessed);
     Widget().show();
-    // The designed position, scaled, may leave part of the window off a small screen.
-    const QRect Frame = Widget().frameGeometry();
-    if (const QScreen* Screen = ScreenOf(Frame)) {
-      MoveFrameTo(PlacedWhole(ScreenRect(Frame), ScreenRect(Screen->availableGeometry()),
-                              Screen->devicePixelRatio()));
+    // A platform that frames the window as it shows has told its margins now.
+    if (const TFrameMargins Told = FrameMargins(nullptr);
+        Told != TFrameMargins{} && Told != Guessed) {
+      Place(Beside, From, Told);
     }
     Widget().activateWindow();
   }
 
-  void ShowBeside(const TFormWindow& Anchor) override {
-    Show();
-    const QWidget* Other = QtWidget(Anchor);
-    if (!Other) return;
-    const QRect Beside = Other->frameGeometry();
-    if (const QScreen* Screen = ScreenOf(Beside)) {
-      MoveFrameTo(PlacedBeside(ScreenRect(Beside), ScreenRect(Widget().frameGeometry()),
-                               ScreenRect(Screen->availableGeometry()),
-                               Screen->devicePixelRatio()));
-    }
+  // Sizes and places the window by its frame, which has Margins and stands at From: a
+  // resizable window no larger than its frame allows on the screen, and the frame whole on the
+  // screen where it fits, its title bar on it always. The designed position, scaled, may
+  // leave part of the window off a small screen.
+  void Place(const QWidget* Beside, QPoint From, const TFrameMargins& Margins) {
+    const TScreenRect Anchor =
+        ScreenRect(Beside ? Beside->frameGeometry() : Widget().frameGeometry());
+    const QScreen* Screen = ScreenOf(Anchor);
+    if (!Screen) return;
+    const TScreenRect Available = ScreenRect(Screen->availableGeometry());
+    const double Scale = Screen->devicePixelRatio();
+    const bool Resizable = Widget().minimumSize() != Widget().maximumSize();
+    const TScreenSize Size =
+        OpeningSize({Widget().width(), Widget().height()}, Margins, Available, Scale, Resizable);
+    const TScreenRect Frame = FrameAround(
+        {From.x() + Margins.Left, From.y() + Margins.Top, Size.Width, Size.Height}, Margins);
+    const TScreenPoint Corner = Beside ? PlacedBeside(Anchor, Frame, Available, Scale)
+                                       : PlacedWhole(Frame, Available, Scale);
+    // The client area's place: the window manager draws the frame around it.
+    Widget().setGeometry(Corner.X + Margins.Left, Corner.Y + Margins.Top, Size.Width, Size.Height);
   }
 
-  void Close() override { Widget().close(); }
+  // The margins of the window's frame: its own once the window manager has framed it; before,
+  // those of Other, a window of the same kind on the same desktop, where one is given.
+  TFrameMargins FrameMargins(const QWidget* Other) const {
+    const auto Of = [](const QWidget& Window) {
+      return MarginsAround(ScreenRect(Window.geometry()), ScreenRect(Window.frameGeometry()));
+    };
+    const TFrameMargins Own = Of(Widget());
+    return Own == TFrameMargins{} && Other ? Of(*Other) : Own;
+  }
 
- private:
   static TScreenRect ScreenRect(const QRect& Rect) {
     return {Rect.x(), Rect.y(), Rect.width(), Rect.height()};
   }
   // The screen that shows most of Frame: the one under its centre, else the first.
-  static const QScreen* ScreenOf(const QRect& Frame) {
-    const QScreen* Screen = QGuiApplication::screenAt(Frame.center());
+  static const QScreen* ScreenOf(const TScreenRect& Frame) {
+    const QScreen* Screen = QGuiApplication::screenAt(
+        QPoint(Frame.Left + Frame.Width / 2, Frame.Top + Frame.Height / 2));
     return Screen ? Screen : QGuiApplication::primaryScreen();
-  }
-  // Moves the window so that its frame's top left corner is at Corner.
-  void MoveFrameTo(TScreenPoint Corner) {
-    const QRect Frame = Widget().frameGeometry();
-    Widget().move(Widget().pos() + QPoint(Corner.X, Corner.Y) - Frame.topLeft());
   }
 };
 

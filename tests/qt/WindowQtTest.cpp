@@ -137,6 +137,10 @@ class TQtWindowDriver final : public TDesktopDriver {
   TScreenRect WorkArea(const TForm& Form) override {
     return Screen(QtWidget(Form.Window())->screen()->availableGeometry());
   }
+  bool Resizable(const TForm& Form) override {
+    const QWidget* Window = QtWidget(Form.Window());
+    return Window->minimumSize() != Window->maximumSize();
+  }
   TScreenRect Bounds(const TControl& Control) override {
     return Screen(QtWidget(Control)->geometry());
   }

@@ -101,7 +101,9 @@ TEST_F(VexaFormWebTest, AboutOpensAModalDialogThatEnterAndEscapeClose) {
     EXPECT_TRUE(Is(Dialog + ".querySelector('p').textContent.startsWith('" +
                    Utf8FromCp1251(AboutInfo.substr(0, 20)) + "')"));
     EXPECT_TRUE(Is(Dialog + ".querySelector('p').textContent.includes('" +
-                   Utf8FromCp1251(SiteAddress) + "')"));
+                   Utf8FromCp1251(AboutPlanner.substr(0, 40)) + "')"));
+    // The site's line is there only where the build names a site.
+    EXPECT_EQ(Is(Dialog + ".textContent.includes('Сайт программы')"), !SiteAddress.empty());
     PressKey(Key);
     EXPECT_FALSE(Is(Dialog + ".open"));
     EXPECT_EQ(FocusedId(), IdOf(*Form->Button3)) << "the focus goes back to the button";

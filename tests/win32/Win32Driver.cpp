@@ -354,6 +354,10 @@ void MoveTo(const TForm& Form, int Left, int Top) {
   ProcessMessages();
 }
 
+bool Resizable(const TForm& Form) {
+  return (GetWindowLongW(Handle(Form.Window()), GWL_STYLE) & WS_THICKFRAME) != 0;
+}
+
 bool CaptionFits(const TObject& Control) {
   HWND Window = Handle(Control);
   const std::wstring Caption = TextOf(Window);

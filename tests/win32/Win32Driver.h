@@ -92,6 +92,8 @@ int WindowDpi(const TForm& Form);
 TRectangle WorkArea(const TForm& Form);
 // Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.
 void MoveTo(const TForm& Form, int Left, int Top);
+// Whether the user can resize Form's window by its frame.
+bool Resizable(const TForm& Form);
 // Whether Control's caption fits in it as drawn in its font, on one line.
 bool CaptionFits(const TObject& Control);
 

@@ -78,6 +78,7 @@ class TWin32WindowDriver final : public TDesktopDriver {
   void MoveTo(const TForm& Form, int Left, int Top) override { ::MoveTo(Form, Left, Top); }
   TScreenRect Frame(const TForm& Form) override { return Screen(ScreenBounds(Form.Window())); }
   TScreenRect WorkArea(const TForm& Form) override { return Screen(::WorkArea(Form)); }
+  bool Resizable(const TForm& Form) override { return ::Resizable(Form); }
   TScreenRect Bounds(const TControl& Control) override { return Screen(::Bounds(Control)); }
   int PixelsPerInch(const TForm& Form) override { return WindowDpi(Form); }
 

@@ -407,4 +407,34 @@ TEST_P(FlightWindowOnDesktop, ClosingTheMainWindowEndsTheProgramWithIt) {
   Form.reset();
   EXPECT_FALSE(FlightWindowExists());
 }
+
+// A planner opened for the first time beside the main window dragged to the top-left corner,
+// on the screen and at the scale the set runs on: its frame, title bar first, is on the work
+// area, and where the window can be resized, the whole of its frame is.
+TEST_P(FlightWindowOnDesktop, OpensWithItsTitleBarOnTheWorkArea) {
+  const TScreenRect Work = Driver->WorkArea(*Form);
+  Driver->CloseWindow(*Flight);
+  Flight = nullptr;
+  Form->FlightForm.reset();
+  Driver->MoveTo(*Form, Work.Left, Work.Top);
+  Driver->Activate(*Form);
+  Click("Button5");
+  ASSERT_TRUE(Form->FlightForm);
+  Flight = Form->FlightForm.get();
+  Driver->Shown(*Flight);
+  const TScreenRect Main = Driver->Frame(*Form);
+  const TScreenRect Placed = Driver->Frame(*Flight);
+  SCOPED_TRACE(testing::Message() << "work area " << Work.Left << "," << Work.Top << " "
+                                  << Work.Width << "x" << Work.Height << ", main window "
+                                  << Main.Left << "," << Main.Top << ", planner " << Placed.Left
+                                  << "," << Placed.Top << " " << Placed.Width << "x"
+                                  << Placed.Height);
+  EXPECT_EQ(Main.Top, Work.Top) << "the main window's frame is where it was dragged";
+  EXPECT_GE(Placed.Top, Work.Top);
+  EXPECT_GE(Placed.Left, Work.Left);
+  if (Driver->Resizable(*Flight)) {
+    EXPECT_LE(Placed.Left + Placed.Width, Work.Left + Work.Width);
+    EXPECT_LE(Placed.Top + Placed.Height, Work.Top + Work.Height);
+  }
+}
 }  // namespace

@@ -121,6 +121,8 @@ class TDesktopDriver : public TScreenDriver {
   virtual TScreenRect Frame(const TForm& Form) = 0;
   // The area of the screen Form's window is on that windows may take.
   virtual TScreenRect WorkArea(const TForm& Form) = 0;
+  // Whether the user can resize Form's window by its frame.
+  virtual bool Resizable(const TForm& Form) = 0;
 
   // Runs the program's message loop with Main as its main form, as the program entry
   // does, until the loop ends; gives its exit code. Ending runs once the loop is running.
