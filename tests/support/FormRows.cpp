@@ -53,8 +53,6 @@ const TControlTemplate& TemplateOf(const TControl* Control) {
   if (const auto* List = dynamic_cast<const TMemDropDownList*>(Control)) return List->Template;
   if (const auto* Pages = dynamic_cast<const TMemPageControl*>(Control)) return Pages->Template;
   if (const auto* Sheet = dynamic_cast<const TMemTabSheet*>(Control)) return Sheet->Template;
-  if (const auto* Pages = dynamic_cast<const TMemPageControl*>(Control)) return Pages->Template;
-  if (const auto* Sheet = dynamic_cast<const TMemTabSheet*>(Control)) return Sheet->Template;
   throw std::logic_error("not a control of the in-memory widget set");
 }
 
