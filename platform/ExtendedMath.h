@@ -32,8 +32,8 @@ Extended Exp(Extended X);
 // ln(1 + X) for X >= 0, also near 0, where 1 + X would lose X's digits.
 Extended LnOnePlus(Extended X);
 
-// e^X - 1 for X >= 0, also near 0, where e^X - 1 would lose X's digits. Where e^X overflows
-// it gives +INF.
+// e^X - 1, also near 0, where e^X - 1 would lose X's digits. Where e^X overflows it gives
+// +INF; X must not be so far below 0 that e^X underflows to 0 (beyond about -11399).
 Extended ExpMinusOne(Extended X);
 
 // The tangent of an angle of Degrees, from -90 to 90, within about 2^-100 of the exact value
