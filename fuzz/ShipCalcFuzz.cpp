@@ -12,16 +12,10 @@
 
 namespace {
 
-constexpr Extended LeastFieldNumber = Extended::FromBits(0x3FBC, 0xBCE5086492111AEB);    // 1e-20
-constexpr Extended FieldNumberCeiling = Extended::FromBits(0x4044, 0xD8D726B7177A8000);  // 1e21
 // Where e^φ, the Doppler factor ahead, leaves the range: about 11356.5.
 constexpr Extended DopplerCeiling = 11356;
 // Slack for a result that must not pass a bound: a few units of its last place.
 constexpr Extended Slack = Extended::FromBits(0x3FFF, ExtendedIntegerBit | 8);  // 1 + 2^-60
-
-bool IsFieldNumber(Extended V) {
-  return V >= LeastFieldNumber && V < FieldNumberCeiling;
-}
 
 bool IsSpeed(Extended V) {
   return V >= 0 && V < 1;
@@ -31,7 +25,7 @@ bool IsFiniteAtLeast(Extended V, Extended Least) {
   return IsFinite(V) && V >= Least;
 }
 
-bool IsAngleUpTo(Extended V, Extended Most) {
+bool IsFromZeroTo(Extended V, Extended Most) {
   return V >= 0 && V <= Most;
 }
 
@@ -61,18 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
           Details);
   Require(Rapidity || !IsSpeed(A), "a speed from 0 to below 1 has a rapidity", Details);
 
-  Require(!View || (IsAngleUpTo(View->Speed, 1) && IsFiniteAtLeast(View->DopplerAhead, 1) &&
-                    IsAngleUpTo(View->DopplerBehind, 1) && IsAngleUpTo(View->ForwardCone, 90) &&
-                    IsAngleUpTo(View->UnchangedRing, 90) &&
-                    View->ForwardCone <= View->UnchangedRing),
-          "a view's speed and factors lie in their ranges and the cone within the ring", Details);
+  Require(
+      !View || (IsFromZeroTo(View->Speed, 1) && IsFiniteAtLeast(View->DopplerAhead, 1) &&
+                IsFromZeroTo(View->DopplerBehind, 1) && IsFromZeroTo(View->ForwardCone, 90) &&
+                IsFromZeroTo(View->UnchangedRing, 90) && View->ForwardCone <= View->UnchangedRing),
+      "a view's speed and factors lie in their ranges and the cone within the ring", Details);
   Require(View || !(B >= 0 && B <= DopplerCeiling), "a rapidity below the ceiling has a view",
           Details);
 
-  Require(!Seen || IsAngleUpTo(*Seen, 180), "a star is seen at 0 to 180 degrees", Details);
+  Require(!Seen || IsFromZeroTo(*Seen, 180), "a star is seen at 0 to 180 degrees", Details);
   Require(!Seen || !(B >= 0 && C >= LeastFieldNumber) || *Seen <= C * Slack,
           "a star is not seen further back than it is", Details);
-  Require(Seen || !(IsFinite(B) && IsAngleUpTo(C, 180)),
+  Require(Seen || !(IsFinite(B) && IsFromZeroTo(C, 180)),
           "a finite rapidity and an angle of 0 to 180 give an angle", Details);
 
   Require(!Aboard || (IsFiniteAtLeast(*Aboard, 0) && *Aboard <= A * Slack),
