@@ -5,13 +5,13 @@
 #include "platform/ExtendedMath.h"
 
 namespace {
-// The constants are made of exact integers by one division or product each, never from a
+// The constants are made of exact integers and rounded to Extended once, never read from a
 // decimal literal, so that they have the same bits under every number type.
 
 // c² in m²/s², exact: c = 299,792,458 m/s by the definition of the metre.
 constexpr Extended LightSpeedSquared = Extended{299792458} * 299792458;
 
-// A megaton of TNT: 4.184·10¹⁵ J, the thermochemical calorie's 4.184 J a gram.
+// A megaton of TNT: by convention 10¹⁵ thermochemical calories of 4.184 J (NIST SP 811).
 constexpr Extended JoulesPerMegaton{4184000000000000LL};
 
 // The proton's rest energy, 938.27208816 MeV (CODATA 2018).

@@ -24,7 +24,7 @@ struct TShipView {
   Extended UnchangedRing;  // where starlight keeps its colour: arccos tanh(φ/2)
 };
 
-// Rapidity at least 0.
+// Rapidity at least 0; none where e^φ overflows (above about 11356.5).
 std::optional<TShipView> CalcShipView(Extended Rapidity);
 
 // The angle from the course at which the crew sees a star that is Angle degrees from it in
@@ -41,8 +41,8 @@ struct TWavelengths {
 // Wavelength above 0, in any unit; Rapidity at least 0.
 std::optional<TWavelengths> CalcWavelengths(Extended Rapidity, Extended Wavelength);
 
-// A Distance in Earth's frame as measured aboard at the rapidity φ: d/cosh φ. Distance at
-// least 0.
+// A Distance in Earth's frame as measured aboard at the rapidity φ: d/cosh φ, also where
+// cosh φ itself would overflow. Rapidity any finite number; Distance at least 0.
 std::optional<Extended> CalcDistanceAboard(Extended Rapidity, Extended Distance);
 
 // The energy of a mass at a speed.

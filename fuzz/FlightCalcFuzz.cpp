@@ -19,14 +19,6 @@ std::string Described(Extended A, Extended B) {
   return "inputs " + CLibraryDigits(A) + " " + CLibraryDigits(B);
 }
 
-constexpr Extended LeastFieldNumber = Extended::FromBits(0x3FBC, 0xBCE5086492111AEB);    // 1e-20
-constexpr Extended FieldNumberCeiling = Extended::FromBits(0x4044, 0xD8D726B7177A8000);  // 1e21
-
-// What the window's fields can hold: 21 characters, 20 decimals, no sign.
-bool IsFieldNumber(Extended V) {
-  return V >= LeastFieldNumber && V < FieldNumberCeiling;
-}
-
 // A speed, rounded: within a few units of the last place of [0, 1] (8 * 2^-63).
 bool IsSpeed(Extended V) {
   return V >= 0 && V <= Extended::FromBits(0x3FFF, ExtendedIntegerBit | 8);

@@ -55,6 +55,15 @@ bool MayUncoverZero(const std::string& Incoming, const TFieldLimits& Limits);
 // text, no zero that it must remove, and a caret and selection that never moved right or grew.
 void CheckCleaned(const TFeildRec& In, const TFeildRec& Out, const TFieldLimits& Limits);
 
+// The numbers the windows' fields can hold: 21 characters, 20 decimals, no sign.
+inline constexpr Extended LeastFieldNumber =
+    Extended::FromBits(0x3FBC, 0xBCE5086492111AEB);  // 1e-20
+inline constexpr Extended FieldNumberCeiling =
+    Extended::FromBits(0x4044, 0xD8D726B7177A8000);  // 1e21
+inline bool IsFieldNumber(Extended V) {
+  return V >= LeastFieldNumber && V < FieldNumberCeiling;
+}
+
 // The floating-point control words, which the conversions must leave as they found them.
 struct TFpControl {
   uint16_t X87 = 0;

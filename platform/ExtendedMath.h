@@ -41,8 +41,8 @@ Extended ExpMinusOne(Extended X);
 // NaN, it gives NaN.
 Extended TanDegrees(Extended Degrees);
 
-// The arc tangent of X in degrees, from -90 to 90, as exact as TanDegrees: 1 gives 45 and
-// +INF gives 90; NaN gives NaN.
+// The arc tangent of X in degrees, from -90 to 90, within about 2^-95 of the exact value
+// before its one rounding: 1 gives 45 and +INF gives 90; NaN gives NaN.
 Extended AtanDegrees(Extended X);
 
 // The arithmetic is defined here so that tables of constants can be made at compile time.

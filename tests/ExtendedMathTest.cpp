@@ -160,6 +160,50 @@ TEST(ExtendedMathTest, TanAndAtanDegreesAnswerTheEdgesOfTheirRanges) {
   EXPECT_TRUE(IsNaN(CalcAtanDegrees(ExtendedLimits::QuietNaN())));
 }
 
+// ln(1 + x), e^x - 1 and γ - 1 near 0, where the plain forms lose their digits, and away from
+// it; within two units of the last place of the rounded exact value.
+TEST(ExtendedMathTest, OnePlusMinusOneAndTheExcessKeepTheDigitsNearZero) {
+  const Extended Tiny = TwoTo(-70);
+  const Extended TenBillionth = Extended::FromBits(0x3FDD, 0xDBE6FECEBDEDD5BF);  // 1e-10
+  struct TRoutineCase {
+    const char* Name;
+    Extended (*Routine)(Extended);
+    std::vector<TFunctionCase> Cases;
+  };
+  const std::vector<TRoutineCase> Routines = {
+      {"ln(1 + x)",
+       LnOnePlus,
+       {{"2^-70", Tiny, Tiny},
+        {"1e-10", TenBillionth, Extended::FromBits(0x3FDD, 0xDBE6FECE8EB493A6)},
+        {"1", 1, Extended::FromBits(0x3FFE, 0xB17217F7D1CF79AC)},
+        {"1e10", Extended(10000000000LL), Extended::FromBits(0x4003, 0xB834F15518C27318)}}},
+      {"e^x - 1",
+       ExpMinusOne,
+       {{"2^-70", Tiny, Tiny},
+        {"1e-10", TenBillionth, Extended::FromBits(0x3FDD, 0xDBE6FECEED2717D8)},
+        {"1", 1, Extended::FromBits(0x3FFF, 0xDBF0A8B145769535)},
+        {"100", 100, Extended::FromBits(0x408F, 0x9A4A54D8B8DFA566)},
+        {"-1e-10", -TenBillionth, Extended::FromBits(0xBFDD, 0xDBE6FECE8EB493A6)},
+        {"-1", -1, Extended::FromBits(0xBFFE, 0xA1D2A7274C4320E5)}}},
+      {"γ - 1",
+       [](Extended Speed) { return ExcessOfSpeed(Speed).Hi; },
+       {{"2^-40", TwoTo(-40), TwoTo(-81)},
+        // where even double extended holds no digit of 1 - v²
+        {"1e-20", Extended::FromBits(0x3FBC, 0xBCE5086492111AEB),
+         Extended::FromBits(0x3F79, 0x8B61313BBABCE2C7)},
+        {"1e-10", TenBillionth, Extended::FromBits(0x3FBB, 0xBCE5086492111AEB)},
+        {"0.5", Extended(1) / 2, Extended::FromBits(0x3FFC, 0x9E69D1640CC71348)},
+        {"1 - 2^-64", 1 - TwoTo(-64), Extended::FromBits(0x401E, 0xB504F332F9DE6485)}}},
+  };
+  for (const TRoutineCase& Routine : Routines) {
+    for (const TFunctionCase& Case : Routine.Cases) {
+      const Extended Got = Calculate(Routine.Routine, Case.X);
+      EXPECT_LE(Abs(Got - Case.Want), Abs(Case.Want) * TwoTo(-62))
+          << Routine.Name << " at " << Case.Name << ": " << FloatToStr(Got);
+    }
+  }
+}
+
 TEST(ExtendedMathTest, DoubleExtendedCarriesTheBitsExtendedLoses) {
   const TDoubleExtended One = Calculate([] {
     const TDoubleExtended Third = TDoubleExtended{1} / TDoubleExtended{3};
