@@ -80,6 +80,7 @@ void AddUpPhases(TBrakedFlight& Flight) {
   Flight.EarthTime = 2 * Flight.Speedup.EarthTime + Flight.Coast.EarthTime;
   Flight.ShipTime = 2 * Flight.Speedup.ShipTime + Flight.Coast.ShipTime;
   Flight.CoastDistance = Flight.Coast.Distance;
+  Flight.BrakingStart = Flight.Speedup.Distance + Flight.Coast.Distance;
 }
 
 // The turn at the midpoint of Distance at Alpha, in light years per year², where x = α·d/2:
@@ -163,9 +164,11 @@ std::optional<TBrakedFlight> BrakedFlight(Extended D, Extended A,
                          Flight.Coast.EarthTime, Flight.Coast.Distance});
 }
 
-std::optional<TFuel> FuelFor(Extended Phi, Extended W) {
+// The fuel of Burns speed-ups or brakings of the rapidity Phi each at the exhaust speed W:
+// e^(Burns·φ/w) and, without cancellation when small, that - 1.
+std::optional<TFuel> FuelFor(Extended Phi, Extended W, int Burns) {
   if (!IsNotNegative(Phi) || !(W > 0 && W <= 1)) return std::nullopt;
-  const Extended Exponent = 2 * Phi / W;
+  const Extended Exponent = Burns * Phi / W;
   const TFuel Fuel{Exp(Exponent), ExpMinusOne(Exponent)};
   return Finite(Fuel, {Exponent, Fuel.MassRatio, Fuel.FuelPerTonne});
 }
@@ -396,7 +399,11 @@ std::optional<TBrakedFlight> CalcBrakedFlight(Extended Distance, Extended Accele
 }
 
 std::optional<TFuel> CalcFuel(Extended Rapidity, Extended ExhaustSpeed) {
-  return Calculate(FuelFor, Rapidity, ExhaustSpeed);
+  return Calculate(FuelFor, Rapidity, ExhaustSpeed, 2);
+}
+
+std::optional<TFuel> CalcRoundTripFuel(Extended Rapidity, Extended ExhaustSpeed) {
+  return Calculate(FuelFor, Rapidity, ExhaustSpeed, 4);
 }
 
 std::optional<TBudgetFlight> CalcBudgetFlight(Extended ShipTime, Extended Acceleration) {
@@ -422,6 +429,16 @@ std::optional<Extended> CalcMessageToEarth(const TBrakedFlight& Flight, Extended
 
 std::optional<TArrivalNews> CalcArrivalNews(const TBrakedFlight& Flight) {
   return Calculate(ArrivalNews, Flight);
+}
+
+std::optional<TNewsYears> CalcNewsYears(const TArrivalNews& News, Extended DepartureYear) {
+  return Calculate(
+      [](const TArrivalNews& N, Extended Year) -> std::optional<TNewsYears> {
+        if (!IsNotNegative(Year)) return std::nullopt;
+        const TNewsYears Years{Year + N.LatestNews, Year + N.EarthHears};
+        return Finite(Years, {Years.LatestNews, Years.EarthHears});
+      },
+      News, DepartureYear);
 }
 
 std::optional<TClockRates> CalcClockRates(const TBrakedFlight& Flight, Extended EarthTime) {

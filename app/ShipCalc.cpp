@@ -72,6 +72,12 @@ std::optional<Extended> Aberration(Extended Phi, Extended Angle) {
   return 2 * AtanDegrees(Half * TanDegrees(Angle / 2) * Half);
 }
 
+std::optional<TWavelengths> Wavelengths(Extended Phi, Extended Lambda) {
+  if (!IsNotNegative(Phi) || !(Lambda > 0 && IsFinite(Lambda))) return std::nullopt;
+  const TWavelengths Seen{Lambda * Exp(-Phi), Lambda * Exp(Phi)};
+  return Finite(Seen, {Seen.Ahead, Seen.Behind});
+}
+
 std::optional<Extended> DistanceAboard(Extended Phi, Extended D) {
   if (!IsFinite(Phi) || !IsNotNegative(D)) return std::nullopt;
   // 1/cosh φ = 2h²/(1 + h⁴) with h = e^(−|φ|/2), which stays in range where cosh φ would not.
@@ -106,6 +112,10 @@ std::optional<TShipView> CalcShipView(Extended Rapidity) {
 
 std::optional<Extended> CalcAberration(Extended Rapidity, Extended Angle) {
   return Calculate(Aberration, Rapidity, Angle);
+}
+
+std::optional<TWavelengths> CalcWavelengths(Extended Rapidity, Extended Wavelength) {
+  return Calculate(Wavelengths, Rapidity, Wavelength);
 }
 
 std::optional<Extended> CalcDistanceAboard(Extended Rapidity, Extended Distance) {

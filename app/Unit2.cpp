@@ -10,7 +10,6 @@
 #include "fields/MyOnFeild.h"
 #include "fields/NumberFields.h"
 #include "platform/FormTemplates.h"
-#include "platform/ExtendedFormat.h"
 #include "platform/SysUtils.h"
 #include "platform/Utf8.h"
 #include "platform/WinApi.h"
@@ -451,11 +450,11 @@ constexpr TField FieldRows[] = {
     {"Edit18", &F::Edit18, "Label18", &F::Label18, &F::GroupBox18, 0, 2,
      "Отношение масс, в одну сторону", MassRatioHint, Result, Plain},
     {"Edit19", &F::Edit19, "Label19", &F::Label19, &F::GroupBox18, 1, 2,
-     "Топливо на тонну, т: в одну сторону", FuelHint, Result, Plain},
+     "Топливо на тонну, т, в одну сторону", FuelHint, Result, Plain},
     {"Edit74", &F::Edit74, "Label74", &F::Label74, &F::GroupBox18, 0, 3,
      "Отношение масс, туда и обратно", RoundTripRatioHint, Result, Plain},
     {"Edit75", &F::Edit75, "Label75", &F::Label75, &F::GroupBox18, 1, 3,
-     "Топливо на тонну, т: туда и обратно", RoundTripFuelHint, Result, Plain},
+     "Топливо на тонну, т, туда и обратно", RoundTripFuelHint, Result, Plain},
 
     {"Edit76", &F::Edit76, "Label76", &F::Label76, &F::GroupBox19, 0, 0, "Масса, кг", MassHint,
      Input, Plain},
@@ -522,9 +521,15 @@ TNumber Converted(TNumber Number, const TField& Field, const TFlightForm& Form,
                   std::optional<Extended> (*Conversion)(Extended, const TUnitSize&)) {
   if (Field.Measure && Number.Value) {
     Number.Value = Conversion(*Number.Value, *ChosenUnit(Form, *Field.Measure).Size);
-    if (!IsFinite(*Number.Value)) Number.Value.reset();
   }
   return Number;
+}
+
+// Value, in light years, years or fractions of c, as a field holds it in Unit; none where
+// the unit cannot write it.
+std::optional<std::string> FieldTextIn(Extended Value, const TUnit& Unit) {
+  const std::optional<Extended> Converted = FromBaseUnit(Value, *Unit.Size);
+  return Converted ? FieldText(*Converted) : std::nullopt;
 }
 
 // Calc over the values of Inputs, unless one is empty or has none, the first such one
@@ -840,7 +845,7 @@ void TFlightForm::DropDownList1Change(TObject* Sender) {
                                     });
   const TUnitList& Units = *Changed;
   int& Choice = FUnitChoices[static_cast<std::size_t>(Changed - std::begin(UnitLists))];
-  const TUnitSize& To = *ChosenUnit(*this, Units).Size;
+  const TUnit& To = ChosenUnit(*this, Units);
   // Every number typed in the list's measure, rewritten in the new unit from what the user
   // typed, so that choosing units back and forth gives the typed text back; none is written
   // unless all can be.
@@ -848,7 +853,7 @@ void TFlightForm::DropDownList1Change(TObject* Sender) {
   for (const TField& Field : FieldRows) {
     const auto Typed = FTyped.find(this->*Field.Edit);
     if (Field.Measure != &Units || Typed == FTyped.end()) continue;
-    const auto Text = FieldText(FromBaseUnit(Typed->second, To));
+    const auto Text = FieldTextIn(Typed->second, To);
     if (!Text) {
       (this->*Units.List)->SetItemIndex(Choice);
       MessageBeep(0);
@@ -877,7 +882,7 @@ void TFlightForm::DropDownList3Change(TObject* /*Sender*/) {
   const int Chosen = DropDownList3->ItemIndex();
   if (Chosen <= 0) return;
   const TEngineKind& Kind = EngineKinds[static_cast<std::size_t>(Chosen - 1)];
-  if (const auto Text = FieldText(FromBaseUnit(Kind.ExhaustSpeed, *ChosenUnit(*this, *Exhausts).Size))) {
+  if (const auto Text = FieldTextIn(Kind.ExhaustSpeed, ChosenUnit(*this, *Exhausts))) {
     Edit15->SetText(*Text);
   }
   DropDownList3->SetItemIndex(Chosen);

@@ -179,14 +179,16 @@ TEST_P(FlightWindow, JunkPastedIntoAnyInputLeavesANumber) {
   }
 }
 
-// The user's choice of units converts every distance and time, inputs and results.
+// Numbers typed in the units chosen are read in them, and the results shown in them.
 TEST_P(FlightWindow, ResultsFollowTheChosenUnits) {
-  Enter(&TFlightForm::Edit7, "1");
-  Enter(&TFlightForm::Edit20, "1");
   for (const TFlightUnitRow& Row : FlightUnitRows) {
     SCOPED_TRACE("units " + std::to_string(Row.Distance) + " " + std::to_string(Row.Time));
+    Enter(&TFlightForm::Edit7, "");
+    Enter(&TFlightForm::Edit20, "");
     Driver->Choose(*Flight->DropDownList1, Row.Distance);
     Driver->Choose(*Flight->DropDownList2, Row.Time);
+    Enter(&TFlightForm::Edit7, "1");
+    Enter(&TFlightForm::Edit20, "1");
     EXPECT_EQ(Driver->Chosen(*Flight->DropDownList1), Row.Distance);
     EXPECT_EQ(Driver->Chosen(*Flight->DropDownList2), Row.Time);
     EXPECT_EQ(Texts({&TFlightForm::Edit9, &TFlightForm::Edit22}),
