@@ -960,7 +960,8 @@ TFlightForm::TNumbers TFlightForm::BrakingPhase(const TNumbers& In) {
 // flight without a coast has neither, which the group's note says.
 TFlightForm::TNumbers TFlightForm::CoastPhase(const TNumbers& /*In*/) {
   const bool Coasts = FFlight.Value && FFlight.Value->CoastDistance > 0;
-  const TNumber None{!FFlight.Value || !Coasts, std::nullopt};
+  // Without a flight, what the flight is (empty or none); with one that turns, empty.
+  const TNumber None{FFlight.Value ? true : FFlight.Empty, std::nullopt};
   return {Of(FFlight, &TBrakedFlight::Coast, &TFlightPhase::ShipTime),
           Of(FFlight, &TBrakedFlight::Coast, &TFlightPhase::EarthTime),
           Of(FFlight, &TBrakedFlight::Coast, &TFlightPhase::Distance),

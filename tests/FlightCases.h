@@ -204,6 +204,121 @@ inline const std::vector<TFlightGroup> FlightGroups = {
          {{"4,24", "1", "0,5", "2100", "30", ""}, {"", "", "", ""}},
          {{"", "1", "0,5", "2100", "30", "2"}, {"", "", "", ""}},
      }},
+    // The phases of that flight: distance, acceleration, cap: the speed-up's time aboard, time
+    // on Earth and distance, the braking's, the coast's, where the engines fall silent and
+    // where the braking begins.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14},
+     {&TFlightForm::Edit37, &TFlightForm::Edit38, &TFlightForm::Edit39, &TFlightForm::Edit45, &TFlightForm::Edit46, &TFlightForm::Edit47, &TFlightForm::Edit40, &TFlightForm::Edit41, &TFlightForm::Edit42, &TFlightForm::Edit43, &TFlightForm::Edit44},
+     {
+         {{"4,24", "1", "0,5"},
+          {"0,532121145318111", "0,559287911959111", "0,149860744345933", "0,532121145318111",
+           "0,559287911959111", "0,149860744345933", "6,82476257755755", "7,88055702261627",
+           "3,94027851130813", "0,149860744345933", "4,09013925565407"}},
+         {{"1000", "1", "0,9"},
+          {"1,42616121999948", "2,00014632802401", "1,25366972934327", "1,42616121999948",
+           "2,00014632802401", "1,25366972934327", "483,107744913679", "1108,32517837924",
+           "997,492660541313", "1,25366972934327", "998,746330270657"}},
+         // Without a coast the ship turns at the midpoint.
+         {{"4,37", "1", ""},
+          {"1,79119686137392", "3,00125138862623", "2,185", "1,79119686137392",
+           "3,00125138862623", "2,185", "0", "0", "0", "", ""}},
+         {{"4,37", "1", "1"}, {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
+         {{"", "1", ""}, {"", "", "", "", "", "", "", "", "", "", ""}},
+     }},
+    // A message from Earth to that ship, sent an Earth time after departure: when the ship has
+    // it, by its clock and by Earth's, and where; after the arrival the ship waits at 4,24.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit48},
+     {&TFlightForm::Edit49, &TFlightForm::Edit50, &TFlightForm::Edit51},
+     {
+         {{"4,24", "1", "0,5", "0"}, {"0", "0", "0"}},
+         {{"4,24", "1", "0,5", "1"}, {"1,55502329658195", "1,74043357673275", "0,740433576732754"}},
+         {{"4,24", "1", "0,5", "3"}, {"5,0191249117197", "5,74043357673275", "2,74043357673275"}},
+         {{"4,24", "1", "0,5", "20"}, {"23,1298720216593", "24,24", "4,24"}},
+         {{"4,24", "1", "1", "1"}, {"-", "-", "-"}},
+         {{"4,24", "1", "0,5", ""}, {"", "", ""}},
+     }},
+    // A message from the ship, sent a time aboard after departure: when Earth has it.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit52},
+     {&TFlightForm::Edit53},
+     {
+         {{"4,24", "1", "0,5", "0"}, {"0"}},
+         {{"4,24", "1", "0,5", "0,5"}, {"0,654425483811256"}},
+         {{"4,24", "1", "0,5", "5"}, {"8,44774183467672"}},
+         {{"4,24", "1", "0,5", "10"}, {"15,3501279783407"}},
+         {{"", "1", "0,5", "10"}, {""}},
+     }},
+    // How fast each side sees the other's clock run at an Earth time after departure.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit59},
+     {&TFlightForm::Edit60, &TFlightForm::Edit61},
+     {
+         {{"4,24", "1", "0,5", "0"}, {"1", "1"}},
+         {{"4,24", "1", "0,5", "0,3"}, {"0,737167194522797", "0,763540289833131"}},
+         {{"4,24", "1", "0,5", "5"}, {"0,577350269189626", "0,577350269189626"}},
+         {{"4,24", "1", "0,5", "20"}, {"1", "1"}},
+     }},
+    // The news at arrival, and with a year of departure their years; the horizon 1/α.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit28},
+     {&TFlightForm::Edit54, &TFlightForm::Edit55, &TFlightForm::Edit56, &TFlightForm::Edit57, &TFlightForm::Edit58},
+     {
+         {{"4,24", "1", "0,5", "2100"},
+          {"4,75913284653449", "13,2391328465345", "2104,75913284653", "2113,23913284653",
+           "0,968715079572289"}},
+         {{"4,24", "1", "0,5", ""},
+          {"4,75913284653449", "13,2391328465345", "", "", "0,968715079572289"}},
+         {{"", "1", "0,5", "2100"}, {"", "", "", "", ""}},
+     }},
+    // The sky at a typed speed, or without one at the flight's highest: the speed, the
+    // Doppler factors ahead and behind, the forward cone, the ring of unchanged colour, the
+    // flight's distance as measured aboard.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit62},
+     {&TFlightForm::Edit63, &TFlightForm::Edit64, &TFlightForm::Edit65, &TFlightForm::Edit66, &TFlightForm::Edit67, &TFlightForm::Edit68},
+     {
+         {{"4,24", "1", "0,5", ""},
+          {"0,5", "1,73205080756888", "0,577350269189626", "60", "74,4577317766228",
+           "3,67194771204602"}},
+         {{"4,24", "1", "0,5", "0,8"},
+          {"0,8", "3", "0,333333333333333", "36,869897645844", "60", "2,544"}},
+         {{"4,24", "1", "0,5", "0,999999999999999"},
+          {"0,999999999999999", "44721049,3258035", "2,236083488817E-8", "2,56236293096206E-6",
+           "0,0171354941181356", "1,89619879851682E-7"}},
+         {{"", "1", "0,5", "0,8"}, {"0,8", "3", "0,333333333333333", "36,869897645844", "60", ""}},
+         {{"4,24", "1", "0,5", "1"}, {"-", "-", "-", "-", "-", "-"}},
+         {{"", "1", "0,5", ""}, {"", "", "", "", "", ""}},
+     }},
+    // A star's light and place at the sky's speed: its wavelength ahead and behind, and the
+    // angle at which the crew sees a star at a given angle from the course.
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit62, &TFlightForm::Edit69, &TFlightForm::Edit72},
+     {&TFlightForm::Edit70, &TFlightForm::Edit71, &TFlightForm::Edit73},
+     {
+         {{"4,24", "1", "0,5", "0,8", "550", "90"}, {"183,333333333333", "1650", "36,869897645844"}},
+         {{"4,24", "1", "0,5", "0,8", "550", "60"}, {"183,333333333333", "1650", "21,7867892982618"}},
+         {{"4,24", "1", "0,5", "0,8", "550", "180"}, {"183,333333333333", "1650", "180"}},
+         {{"4,24", "1", "0,5", "0,8", "550", "0"}, {"183,333333333333", "1650", "0"}},
+         {{"4,24", "1", "0,5", "", "550", "90"}, {"317,542648054294", "952,627944162883", "60"}},
+         {{"4,24", "1", "0,5", "0,999999999999999", "550", "90"},
+          {"1,22984591884935E-5", "24596577129,1919", "2,56236293096206E-6"}},
+         {{"4,24", "1", "0,5", "0,8", "0", "181"}, {"-", "-", "-"}},
+         {{"", "1", "0,5", "", "550", "90"}, {"", "", ""}},
+     }},
+    // The energy of a mass at a speed, in joules and megatons of TNT: not the "over 100 Mt"
+    // sometimes printed for 1 kg at 0,9 c.
+    {{&TFlightForm::Edit76, &TFlightForm::Edit77},
+     {&TFlightForm::Edit78, &TFlightForm::Edit79},
+     {
+         {{"1", "0,9"}, {"1,16313061026193E17", "27,7994887729907"}},
+         {{"1000", "0,00001"}, {"4493775894,02112", "1,07403821558822E-6"}},
+         {{"1", "1"}, {"-", "-"}},
+         {{"1", ""}, {"", ""}},
+     }},
+    // The gas striking the bow: each proton's energy in MeV and the power on a square metre.
+    {{&TFlightForm::Edit80, &TFlightForm::Edit81},
+     {&TFlightForm::Edit82, &TFlightForm::Edit83},
+     {
+         {{"0,5", "1"}, {"145,151197184577", "3485,95457176087"}},
+         {{"0,999999", "0,1"}, {"662520,449912531", "3182218,16497269"}},
+         {{"1", "1"}, {"-", "-"}},
+         {{"0,5", ""}, {"", ""}},
+     }},
     // How far in a time aboard: ship time, acceleration.
     {{&TFlightForm::Edit20, &TFlightForm::Edit21},
      {&TFlightForm::Edit22, &TFlightForm::Edit23},
