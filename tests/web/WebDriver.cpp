@@ -31,6 +31,11 @@ std::string Quoted(std::string_view Text) {
   return Json + '"';
 }
 
+// The request's fields for an element and a move.
+std::string Moved(std::string_view Id, int Dx, int Dy) {
+  return "\"id\":" + Quoted(Id) + ",\"dx\":" + std::to_string(Dx) + ",\"dy\":" + std::to_string(Dy);
+}
+
 // Sends the request {"op": Op, ...Fields} and gives the driver's answer.
 std::string Drive(std::string_view Op, const std::string& Fields = {}) {
   const std::string Request =
@@ -44,8 +49,9 @@ void TypeKeys(std::string_view Text) {
   Drive("keys", "\"text\":" + Quoted(Text));
 }
 
-void PressKey(std::string_view Key, bool Shift) {
-  Drive("press", "\"key\":" + Quoted(Key) + ",\"shift\":" + (Shift ? "true" : "false"));
+void PressKey(std::string_view Key, bool Shift, bool Ctrl) {
+  Drive("press", "\"key\":" + Quoted(Key) + ",\"shift\":" + (Shift ? "true" : "false") +
+                     ",\"ctrl\":" + (Ctrl ? "true" : "false"));
 }
 
 void PressCtrl(char Letter, bool Shift, std::string_view Command) {
@@ -112,8 +118,16 @@ void ClickElement(std::string_view Id) {
 }
 
 void Drag(std::string_view Id, int Dx, int Dy) {
-  Drive("drag",
-        "\"id\":" + Quoted(Id) + ",\"dx\":" + std::to_string(Dx) + ",\"dy\":" + std::to_string(Dy));
+  Drive("drag", Moved(Id, Dx, Dy));
+}
+
+void DragCorner(std::string_view Id, int Dx, int Dy) {
+  Drive("resize", Moved(Id, Dx, Dy));
+}
+
+void SetViewport(int Width, int Height) {
+  Drive("viewport",
+        "\"width\":" + std::to_string(Width) + ",\"height\":" + std::to_string(Height));
 }
 
 void Focus(const TControl& Control) {

@@ -14,9 +14,10 @@
 // Types Text key by key as a keyboard with the Latin and the Russian layout brings it;
 // characters on no key arrive as an input method's text.
 void TypeKeys(std::string_view Text);
-// One key: "Backspace", "Tab", "Enter", "Escape", " " (Space), "Delete", "ArrowUp" or
-// "ArrowDown".
-void PressKey(std::string_view Key, bool Shift = false);
+// One key: "Backspace", "Tab", "Enter", "Escape", " " (Space), "Delete", "ArrowUp",
+// "ArrowDown", "ArrowLeft", "ArrowRight", "Home", "End", "PageUp" or "PageDown"; with Shift,
+// with Ctrl too where Ctrl is set.
+void PressKey(std::string_view Key, bool Shift = false, bool Ctrl = false);
 // Ctrl with Letter; Command is the browser's editing command the key stands for ("paste"),
 // which the remote protocol must be told.
 void PressCtrl(char Letter, bool Shift = false, std::string_view Command = {});
@@ -35,6 +36,10 @@ void Click(const TControl& Control);
 void ClickElement(std::string_view Id);
 // Drags the element with Id by Dx, Dy CSS pixels with the mouse.
 void Drag(std::string_view Id, int Dx, int Dy);
+// Drags the lower right corner of the element with Id, its resizer, by Dx, Dy CSS pixels.
+void DragCorner(std::string_view Id, int Dx, int Dy);
+// The browser's view of the page becomes Width by Height CSS pixels, as a window resized.
+void SetViewport(int Width, int Height);
 // Gives Control the focus, as the user's click would, keeping its selection.
 void Focus(const TControl& Control);
 

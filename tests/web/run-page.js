@@ -24,7 +24,7 @@ async function act(client, request) {
       break;
     case 'press':
       await chromium.press(client, request.key === ' ' ? 'Space' : request.key,
-                           {shift: request.shift});
+                           {shift: request.shift, control: request.ctrl});
       break;
     case 'ctrl':
       await chromium.press(client, '', {ctrl: request.letter, shift: request.shift,
@@ -70,6 +70,22 @@ async function act(client, request) {
                                              y: y + request.dy, button: 'left', clickCount: 1});
       break;
     }
+    case 'resize': {
+      // The resizer in the element's lower right corner, dragged as the user does.
+      const corner = JSON.parse(await chromium.evaluate(client, `(() => {
+        const box = document.getElementById(${JSON.stringify(request.id)}).getBoundingClientRect();
+        return JSON.stringify({x: box.right - 3, y: box.bottom - 3});
+      })()`));
+      const to = {x: corner.x + request.dx, y: corner.y + request.dy};
+      await client.Input.dispatchMouseEvent({type: 'mousePressed', ...corner, button: 'left', clickCount: 1});
+      await client.Input.dispatchMouseEvent({type: 'mouseMoved', ...to, button: 'left', buttons: 1});
+      await client.Input.dispatchMouseEvent({type: 'mouseReleased', ...to, button: 'left', clickCount: 1});
+      break;
+    }
+    case 'viewport':
+      await client.Emulation.setDeviceMetricsOverride({width: request.width, height: request.height,
+                                                       deviceScaleFactor: 1, mobile: false});
+      break;
     case 'evaluate':
       return JSON.stringify(await chromium.evaluate(client, request.expression)) ?? 'null';
     case 'text':
