@@ -184,8 +184,8 @@ class TWebPageControl final : public TWebControl<TPageControl> {
 class TWebTabSheet final : public TWebControl<TTabSheet> {
  public:
   TWebTabSheet(TPageControl& Parent, const TControlTemplate& Template)
-      : TWebControl(ParentElement(Parent), kv_add_page(ParentElement(Parent).Element()),
-                    Template) {}
+      : TWebControl(ParentElement(Parent), kv_add_page(ParentElement(Parent).Element()), Template) {
+  }
 };
 
 // The input element of a text box, as the text-box core reads and writes it. The browser

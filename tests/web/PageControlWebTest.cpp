@@ -15,17 +15,6 @@
 #include "web/WebDriver.h"
 
 namespace {
-// The integers of a JSON array.
-std::vector<int> Numbers(const std::string& Json) {
-  std::vector<int> Found;
-  for (std::size_t At = Json.find_first_of("-0123456789"); At != std::string::npos;
-       At = Json.find_first_of("-0123456789", At)) {
-    std::size_t Length = 0;
-    Found.push_back(std::stoi(Json.substr(At), &Length));
-    At += Length;
-  }
-  return Found;
-}
 
 // A resizable window, designed at 120 pixels per inch (0,8 CSS pixels a pixel): an edit box
 // before a page control of three pages, which fills the window but for a row below it, an
@@ -42,15 +31,18 @@ class TPagesForm : public TForm {
     Pages = Own(Widgets().NewPageControl(
         Window(), Anchored(Captioned(At("Pages", 10, 45, 480, 300, 1), "Страницы"), AllSides)));
     for (const char* Caption : {"Один", "Два", "Три"}) {
-      Sheets.push_back(Own(Widgets().NewTabSheet(*Pages, Captioned(At("Sheet", 0, 0, 0, 0), Caption))));
+      Sheets.push_back(
+          Own(Widgets().NewTabSheet(*Pages, Captioned(At("Sheet", 0, 0, 0, 0), Caption))));
     }
     // Made out of tab order, which the page's Tab must follow all the same.
     Second = Own(Widgets().NewEdit(*Sheets[0], At("Second", 20, 20, 100, 25, 1)));
     First = Own(Widgets().NewEdit(*Sheets[0], At("First", 20, 60, 100, 25, 0)));
     Far = Own(Widgets().NewEdit(*Sheets[0], At("Far", 360, 230, 100, 25, 2)));
     Go = Own(Widgets().NewButton(*Sheets[1], Captioned(At("Go", 20, 20, 100, 25, 0), "Go")));
-    Stretched = Own(Widgets().NewEdit(*Sheets[2], Anchored(At("Stretched", 20, 20, 440, 25, 0), Across)));
-    Corner = Own(Widgets().NewEdit(*Sheets[2], Anchored(At("Corner", 360, 230, 100, 25, 1), LowerRight)));
+    Stretched =
+        Own(Widgets().NewEdit(*Sheets[2], Anchored(At("Stretched", 20, 20, 440, 25, 0), Across)));
+    Corner = Own(
+        Widgets().NewEdit(*Sheets[2], Anchored(At("Corner", 360, 230, 100, 25, 1), LowerRight)));
     After = Own(Widgets().NewEdit(Window(), Anchored(At("After", 10, 360, 100, 25, 2), LowerLeft)));
     Ok = Own(Widgets().NewButton(
         Window(), Anchored(Captioned(At("Ok", 390, 360, 100, 25, 3), "OK"), LowerRight)));
@@ -94,15 +86,16 @@ class PageControlWeb : public testing::Test {
   // Left and top of the element with Id within the window's client area, its width and
   // height, in CSS pixels as shown.
   std::vector<int> Box(const std::string& Id) {
-    return Numbers(Ask("((b, c) => [b.left - c.left, b.top - c.top, b.width, b.height]"
-                       ".map(Math.round))(document.getElementById('" + Id +
-                       "').getBoundingClientRect(), " + ElementOf(Form->Window()) +
-                       ".getBoundingClientRect())"));
+    return AskNumbers(
+        "((b, c) => [b.left - c.left, b.top - c.top, b.width, b.height]"
+        ".map(Math.round))(document.getElementById('" +
+        Id + "').getBoundingClientRect(), " + ElementOf(Form->Window()) +
+        ".getBoundingClientRect())");
   }
   // How far the page's content reaches beyond what it shows, across and down.
   std::vector<int> Overflow(int Page) {
-    return Numbers(Ask("(p => [p.scrollWidth - p.clientWidth, p.scrollHeight - p.clientHeight])(" +
-                       ElementOf(*Form->Sheets.at(Page)) + ")"));
+    return AskNumbers("(p => [p.scrollWidth - p.clientWidth, p.scrollHeight - p.clientHeight])(" +
+                      ElementOf(*Form->Sheets.at(Page)) + ")");
   }
 
   TWebWidgetSet Widgets;
@@ -114,19 +107,20 @@ class PageControlWeb : public testing::Test {
 // the role of each, the chosen state, the tab in the Tab order, the page shown, and each
 // naming the other.
 std::string PatternState(const TPagesForm& Form) {
-  return AskText("(pages => [...pages.querySelectorAll('[role=tab]')].map(tab => {"
-                 "  const page = document.getElementById(tab.getAttribute('aria-controls'));"
-                 "  const chosen = tab.getAttribute('aria-selected') === 'true' &&"
-                 "      tab.tabIndex === 0 && !page.hidden;"
-                 "  const other = tab.getAttribute('aria-selected') === 'false' &&"
-                 "      tab.tabIndex === -1 && page.hidden;"
-                 "  const named = page.getAttribute('role') === 'tabpanel' &&"
-                 "      page.getAttribute('aria-labelledby') === tab.id &&"
-                 "      tab.parentElement.getAttribute('role') === 'tablist' &&"
-                 "      tab.parentElement.getAttribute('aria-label') === 'Страницы';"
-                 "  return !named ? 'unnamed' : chosen ? 'chosen' : other ? 'other' : 'mixed';"
-                 "}).join(' '))(" +
-                 ElementOf(*Form.Pages) + ")");
+  return AskText(
+      "(pages => [...pages.querySelectorAll('[role=tab]')].map(tab => {"
+      "  const page = document.getElementById(tab.getAttribute('aria-controls'));"
+      "  const chosen = tab.getAttribute('aria-selected') === 'true' &&"
+      "      tab.tabIndex === 0 && !page.hidden;"
+      "  const other = tab.getAttribute('aria-selected') === 'false' &&"
+      "      tab.tabIndex === -1 && page.hidden;"
+      "  const named = page.getAttribute('role') === 'tabpanel' &&"
+      "      page.getAttribute('aria-labelledby') === tab.id &&"
+      "      tab.parentElement.getAttribute('role') === 'tablist' &&"
+      "      tab.parentElement.getAttribute('aria-label') === 'Страницы';"
+      "  return !named ? 'unnamed' : chosen ? 'chosen' : other ? 'other' : 'mixed';"
+      "}).join(' '))(" +
+      ElementOf(*Form.Pages) + ")");
 }
 
 TEST_F(PageControlWeb, TheTabPatternFollowsEveryWayOfChoosing) {
@@ -197,9 +191,9 @@ TEST_F(PageControlWeb, WindowKeysChooseFromAnywhereAndTheFocusLeavesAHiddenPage)
 }
 
 TEST_F(PageControlWeb, TabGoesFromTheChosenTabThroughItsPageInTabOrderAndOut) {
-  const std::vector<std::string> Forward = {IdOf(*Form->Before), TabId(0), IdOf(*Form->First),
-                                            IdOf(*Form->Second), IdOf(*Form->Far),
-                                            IdOf(*Form->After)};
+  const std::vector<std::string> Forward = {IdOf(*Form->Before), TabId(0),
+                                            IdOf(*Form->First),  IdOf(*Form->Second),
+                                            IdOf(*Form->Far),    IdOf(*Form->After)};
   Focus(*Form->Before);
   for (std::size_t Step = 1; Step < Forward.size(); ++Step) {
     PressKey("Tab");

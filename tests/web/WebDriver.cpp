@@ -126,8 +126,7 @@ void DragCorner(std::string_view Id, int Dx, int Dy) {
 }
 
 void SetViewport(int Width, int Height) {
-  Drive("viewport",
-        "\"width\":" + std::to_string(Width) + ",\"height\":" + std::to_string(Height));
+  Drive("viewport", "\"width\":" + std::to_string(Width) + ",\"height\":" + std::to_string(Height));
 }
 
 void Focus(const TControl& Control) {
@@ -140,6 +139,18 @@ std::string Ask(std::string_view Expression) {
 
 std::string AskText(std::string_view Expression) {
   return Drive("text", "\"expression\":" + Quoted(Expression));
+}
+
+std::vector<int> AskNumbers(std::string_view Expression) {
+  const std::string Json = Ask(Expression);
+  std::vector<int> Found;
+  for (std::size_t At = Json.find_first_of("-0123456789"); At != std::string::npos;
+       At = Json.find_first_of("-0123456789", At)) {
+    std::size_t Length = 0;
+    Found.push_back(std::stoi(Json.substr(At), &Length));
+    At += Length;
+  }
+  return Found;
 }
 
 std::string IdOf(const TControl& Control) {

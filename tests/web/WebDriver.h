@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Utf8.h"
@@ -47,6 +48,8 @@ void Focus(const TControl& Control);
 std::string Ask(std::string_view Expression);
 // The value of a script expression in the page as a string, in UTF-8.
 std::string AskText(std::string_view Expression);
+// The value of a script expression in the page that gives an array of integers.
+std::vector<int> AskNumbers(std::string_view Expression);
 // The id of Control's element, and a script expression for the element.
 std::string IdOf(const TControl& Control);
 std::string ElementOf(const TControl& Control);

@@ -12,18 +12,6 @@
 #include "window/WindowSuites.h"
 
 namespace {
-// The numbers of a JSON array of integers.
-std::vector<int> Numbers(const std::string& Json) {
-  std::vector<int> Found;
-  for (std::size_t At = Json.find_first_of("-0123456789"); At != std::string::npos;
-       At = Json.find_first_of("-0123456789", At)) {
-    std::size_t Length = 0;
-    Found.push_back(std::stoi(Json.substr(At), &Length));
-    At += Length;
-  }
-  return Found;
-}
-
 // The script expression for the frame of Form's window.
 std::string FrameOf(const TForm& Form) {
   return ElementOf(Form.Window()) + ".kvFrame";
@@ -134,8 +122,8 @@ class TWebWindowDriver final : public TScreenDriver {
   TScreenRect Bounds(const TControl& Control) override {
     const std::string Element = ElementOf(Control);
     const std::vector<int> Place =
-        Numbers(Ask("[" + Element + ".offsetLeft, " + Element + ".offsetTop, " + Element +
-                    ".offsetWidth, " + Element + ".offsetHeight]"));
+        AskNumbers("[" + Element + ".offsetLeft, " + Element + ".offsetTop, " + Element +
+                   ".offsetWidth, " + Element + ".offsetHeight]");
     return {Place.at(0), Place.at(1), Place.at(2), Place.at(3)};
   }
   // CSS pixels are 96 to the inch.
