@@ -51,6 +51,12 @@ class TQtDriver final : public TContractDriver {
     }
   }
 
+  void ClickTab(TPageControl& Pages, int Index) override { ClickTabOf(Pages, Index); }
+  int ShownPage(const TPageControl& Pages) override { return ShownPageOf(Pages); }
+  void Focus(TControl& Control) override { FocusTarget(Control)->setFocus(); }
+  bool HasFocus(const TControl& Control) override { return HoldsFocus(Control); }
+  void PressFocused(TKey Key) override { PressFocusedKey(Key); }
+
  private:
   TWidgetSet& FWidgets;
 };
