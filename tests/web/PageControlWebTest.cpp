@@ -1,8 +1,8 @@
-// The page control on the page, where it goes beyond what every widget set shares: the tab
-// pattern as assistive technology reads it (roles, the chosen state, the roving Tab stop),
-// Home and End, pages that scroll in a window smaller than their design, and controls that
-// keep their distance to the sides of a window the user resizes. All input is the browser's
-// trusted input.
+// The page control on the page, where it goes beyond what every widget set shares (the
+// contract): the tab pattern as assistive technology reads it (roles, the chosen state, the
+// roving Tab stop), pages that scroll in a window smaller than their design, and controls
+// that keep their distance to the sides of a window the user resizes. All input is the
+// browser's trusted input.
 
 #include <gtest/gtest.h>
 
@@ -77,12 +77,6 @@ class PageControlWeb : public testing::Test {
 
   std::string TabId(int Page) const { return IdOf(*Form->Sheets.at(Page)) + "-tab"; }
   std::string ClientId() const { return IdOf(Form->Window()); }
-  // The page shown, with no choice recorded yet and the focus on its tab.
-  void StartOn(int Page) {
-    Form->Pages->SetActivePageIndex(Page);
-    ClickElement(TabId(Page));
-    Choices.clear();
-  }
   // Left and top of the element with Id within the window's client area, its width and
   // height, in CSS pixels as shown.
   std::vector<int> Box(const std::string& Id) {
@@ -129,107 +123,18 @@ TEST_F(PageControlWeb, TheTabPatternFollowsEveryWayOfChoosing) {
 
   ClickElement(TabId(2));
   EXPECT_EQ(PatternState(*Form), "other other chosen") << "after a click";
-  PressKey("ArrowRight");
-  EXPECT_EQ(PatternState(*Form), "chosen other other") << "after an arrow key";
+  PressKey("Home");
+  EXPECT_EQ(PatternState(*Form), "chosen other other") << "after a key on the tab row";
   Focus(*Form->Before);
   PressKey("PageUp", false, true);
   EXPECT_EQ(PatternState(*Form), "other other chosen") << "after Ctrl+PageUp";
   Form->Pages->SetActivePageIndex(1);
   EXPECT_EQ(PatternState(*Form), "other chosen other") << "after a choice from code";
   EXPECT_EQ(Choices, (std::vector<int>{2, 0, 2})) << "one change a choice, none from code";
-}
-
-// Automatic activation: the key chooses the page and the focus stays on its tab.
-TEST_F(PageControlWeb, KeysOnTheTabRowChooseRoundFromEitherEnd) {
-  struct TCase {
-    int From;
-    const char* Key;
-    int To;
-  };
-  const TCase Cases[] = {
-      {0, "ArrowRight", 1}, {2, "ArrowRight", 0}, {1, "ArrowLeft", 0}, {0, "ArrowLeft", 2},
-      {1, "Home", 0},       {0, "End", 2},        {2, "End", 2},       {1, "ArrowDown", 1},
-  };
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(std::string(Case.Key) + " from page " + std::to_string(Case.From));
-    StartOn(Case.From);
-    PressKey(Case.Key);
-    EXPECT_EQ(Form->Pages->ActivePageIndex(), Case.To);
-    EXPECT_EQ(FocusedId(), TabId(Case.To));
-    EXPECT_EQ(Choices, Case.To == Case.From ? std::vector<int>{} : std::vector<int>{Case.To});
-  }
-}
-
-// Ctrl+Tab reaches a page in headless Chromium, whose input goes to the page unseen by the
-// browser's own tabs; a desktop browser keeps it, and Ctrl+PageDown, for its tabs.
-TEST_F(PageControlWeb, WindowKeysChooseFromAnywhereAndTheFocusLeavesAHiddenPage) {
-  struct TCase {
-    const char* Key;
-    bool Shift;
-    TControl* From;
-    int To;
-    std::string FocusAfter;
-  };
-  const TCase Cases[] = {
-      {"PageDown", false, Form->First, 1, TabId(1)},
-      {"PageUp", false, Form->First, 2, TabId(2)},
-      {"Tab", false, Form->Second, 1, TabId(1)},
-      {"Tab", true, Form->Second, 2, TabId(2)},
-      {"PageDown", false, Form->Before, 1, IdOf(*Form->Before)},
-      {"Tab", true, Form->Ok, 2, IdOf(*Form->Ok)},
-  };
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(std::string("Ctrl+") + (Case.Shift ? "Shift+" : "") + Case.Key + " in " +
-                 IdOf(*Case.From));
-    StartOn(0);
-    Focus(*Case.From);
-    PressKey(Case.Key, Case.Shift, true);
-    EXPECT_EQ(Form->Pages->ActivePageIndex(), Case.To);
-    EXPECT_EQ(FocusedId(), Case.FocusAfter);
-    EXPECT_EQ(Choices, std::vector<int>{Case.To});
-  }
-}
-
-TEST_F(PageControlWeb, TabGoesFromTheChosenTabThroughItsPageInTabOrderAndOut) {
-  const std::vector<std::string> Forward = {IdOf(*Form->Before), TabId(0),
-                                            IdOf(*Form->First),  IdOf(*Form->Second),
-                                            IdOf(*Form->Far),    IdOf(*Form->After)};
-  Focus(*Form->Before);
-  for (std::size_t Step = 1; Step < Forward.size(); ++Step) {
-    PressKey("Tab");
-    EXPECT_EQ(FocusedId(), Forward[Step]) << "Tab number " << Step;
-  }
-  for (std::size_t Step = Forward.size() - 1; Step > 0; --Step) {
-    PressKey("Tab", true);
-    EXPECT_EQ(FocusedId(), Forward[Step - 1]) << "Shift+Tab back to place " << Step - 1;
-  }
-  // Only the chosen tab is a Tab stop, and only the shown page's controls.
-  Form->Pages->SetActivePageIndex(1);
+  // The chosen tab is the page control's one Tab stop, whichever it is.
   Focus(*Form->Before);
   PressKey("Tab");
   EXPECT_EQ(FocusedId(), TabId(1));
-  PressKey("Tab");
-  EXPECT_EQ(FocusedId(), IdOf(*Form->Go));
-  PressKey("Tab");
-  EXPECT_EQ(FocusedId(), IdOf(*Form->After));
-  EXPECT_TRUE(Choices.empty());
-}
-
-TEST_F(PageControlWeb, ChoiceFromCodeRaisesNothingAndTakesTheFocusOffAHiddenPage) {
-  Focus(*Form->Second);
-  for (const int Outside : {3, -1}) {
-    Form->Pages->SetActivePageIndex(Outside);
-    EXPECT_EQ(Form->Pages->ActivePageIndex(), 0) << "index " << Outside;
-  }
-  EXPECT_EQ(FocusedId(), IdOf(*Form->Second));
-  Form->Pages->SetActivePageIndex(2);
-  EXPECT_EQ(FocusedId(), TabId(2));
-  Focus(*Form->Before);
-  Form->Pages->SetActivePageIndex(1);
-  EXPECT_EQ(FocusedId(), IdOf(*Form->Before));
-  ClickElement(TabId(1));
-  EXPECT_EQ(Form->Pages->PageCount(), 3);
-  EXPECT_TRUE(Choices.empty()) << "a click on the chosen tab chooses nothing new";
 }
 
 TEST_F(PageControlWeb, APageAsLargeAsDesignedDoesNotScrollAndASmallerOneDoes) {

@@ -87,6 +87,22 @@ void Press(TKey Key) {
       return PressCtrl('y', false, "redo");
     case TKey::CtrlZ:
       return PressCtrl('z', false, "undo");
+    case TKey::Left:
+      return PressKey("ArrowLeft");
+    case TKey::Right:
+      return PressKey("ArrowRight");
+    case TKey::Home:
+      return PressKey("Home");
+    case TKey::End:
+      return PressKey("End");
+    case TKey::CtrlTab:
+      return PressKey("Tab", false, true);
+    case TKey::CtrlShiftTab:
+      return PressKey("Tab", true, true);
+    case TKey::CtrlPageDown:
+      return PressKey("PageDown", false, true);
+    case TKey::CtrlPageUp:
+      return PressKey("PageUp", false, true);
     case TKey::ShiftInsert:
       break;
   }
@@ -130,7 +146,24 @@ void SetViewport(int Width, int Height) {
 }
 
 void Focus(const TControl& Control) {
-  Ask(ElementOf(Control) + ".focus()");
+  Ask("(e => (e.kvTabs ? e.kvTabs.querySelector('[aria-selected=true]') : e).focus())(" +
+      ElementOf(Control) + ")");
+}
+
+bool HasFocus(const TControl& Control) {
+  return Ask("(e => e.kvTabs ? e.kvTabs.contains(document.activeElement) : "
+             "e === document.activeElement)(" +
+             ElementOf(Control) + ")") == "true";
+}
+
+void ClickTab(const TControl& Pages, int Index) {
+  ClickElement(AskText(ElementOf(Pages) + ".kvTabs.children[" + std::to_string(Index) + "].id"));
+}
+
+int ShownPage(const TControl& Pages) {
+  return std::stoi(Ask("[..." + ElementOf(Pages) +
+                       ".querySelectorAll(':scope > [role=tabpanel]')]" +
+                       ".findIndex(page => !page.hidden)"));
 }
 
 std::string Ask(std::string_view Expression) {

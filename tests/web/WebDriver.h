@@ -41,8 +41,15 @@ void Drag(std::string_view Id, int Dx, int Dy);
 void DragCorner(std::string_view Id, int Dx, int Dy);
 // The browser's view of the page becomes Width by Height CSS pixels, as a window resized.
 void SetViewport(int Width, int Height);
-// Gives Control the focus, as the user's click would, keeping its selection.
+// Gives Control the focus, as the user's click would, keeping its selection; a page
+// control's goes to its chosen tab.
 void Focus(const TControl& Control);
+// Whether Control holds the focus; a page control does on any of its tabs.
+bool HasFocus(const TControl& Control);
+// A click on the tab of page Index of the page control Pages.
+void ClickTab(const TControl& Pages, int Index);
+// The page the page control Pages shows, from 0; -1 for none.
+int ShownPage(const TControl& Pages);
 
 // The value of a script expression in the page, as JSON.
 std::string Ask(std::string_view Expression);

@@ -53,6 +53,7 @@ class TWebWindowDriver final : public TScreenDriver {
     }
   }
   void Click(TControl& Control) override { ::Click(Control); }
+  void ClickTab(TControl& Pages, int Index) override { ::ClickTab(Pages, Index); }
 
   // The page's dialog does not hold Opening: it is read once Opening has returned, and
   // closed with its button.
@@ -102,6 +103,7 @@ class TWebWindowDriver final : public TScreenDriver {
   int Chosen(const TControl& List) override {
     return std::stoi(Ask(ElementOf(List) + ".selectedIndex"));
   }
+  int ShownPage(const TControl& Pages) override { return ::ShownPage(Pages); }
   std::string ClipboardText() override { return AskText("navigator.clipboard.readText()"); }
   // The browser keeps a text's line breaks on the clipboard as the page wrote them.
   std::string ClipboardLineBreak() override { return "\n"; }
@@ -112,7 +114,7 @@ class TWebWindowDriver final : public TScreenDriver {
   }
 
   void Focus(TControl& Control) override { ::Focus(Control); }
-  bool HasFocus(const TControl& Control) override { return FocusedId() == IdOf(Control); }
+  bool HasFocus(const TControl& Control) override { return ::HasFocus(Control); }
   // The active window holds the page's focus.
   bool Active(const TForm& Form) override {
     return Ask(FrameOf(Form) + ".contains(document.activeElement)") == "true";

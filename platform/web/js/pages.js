@@ -1,9 +1,10 @@
 // The page control: the tab pattern of assistive technology, a tab list of buttons over
 // pages, one page shown. Only the chosen tab is in the Tab order, so Tab goes from it into
 // the shown page's controls and on out of the page control; the arrow keys, Home and End
-// choose among the tabs while one has the focus; Ctrl+PageDown and Ctrl+PageUp (and
-// Ctrl+Tab, Ctrl+Shift+Tab where the browser lets the page have them) choose the next and
-// the one before from anywhere in the window, round from the last to the first.
+// choose among the tabs while one has the focus, the arrows stopping at either end as on the
+// desktop; Ctrl+PageDown and Ctrl+PageUp (and Ctrl+Tab, Ctrl+Shift+Tab where the browser
+// lets the page have them) choose the next and the one before from anywhere in the window,
+// round from the last to the first.
 mergeInto(LibraryManager.library, {
   $KvPages__deps: ['$KvPage'],
   $KvPages: {
@@ -46,15 +47,14 @@ mergeInto(LibraryManager.library, {
       KvPages.show(pages, index);
       if (index !== was) _kv_page_chosen(pages.kvOwner);
     },
-    // The tab a key in the tab list chooses (counted round from either end); null for a
-    // key of no such use.
+    // The tab a key in the tab list chooses; null for a key of no such use.
     tabListStep: function(event, pages) {
       if (event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return null;
       var last = KvPages.tabs(pages).length - 1;
       var at = KvPages.chosen(pages);
       switch (event.key) {
-        case 'ArrowRight': return at + 1;
-        case 'ArrowLeft': return at - 1;
+        case 'ArrowRight': return Math.min(at + 1, last);
+        case 'ArrowLeft': return Math.max(at - 1, 0);
         case 'Home': return 0;
         case 'End': return last;
       }
