@@ -135,6 +135,7 @@ TEST_F(PageControlWeb, TheTabPatternFollowsEveryWayOfChoosing) {
   Focus(*Form->Before);
   PressKey("Tab");
   EXPECT_EQ(FocusedId(), TabId(1));
+  EXPECT_EQ(AccessibilityViolations(*Form->Pages), "[]");
 }
 
 TEST_F(PageControlWeb, APageAsLargeAsDesignedDoesNotScrollAndASmallerOneDoes) {

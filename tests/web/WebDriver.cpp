@@ -205,6 +205,10 @@ std::string ShownText(const TCustomTextBox& Box) {
   return Cp1251Text(Units);
 }
 
+std::string AccessibilityViolations(const TControl& Control) {
+  return Drive("axe", "\"id\":" + Quoted(IdOf(Control)));
+}
+
 void Finish(int ExitCode) {
   Drive("exit", "\"code\":" + std::to_string(ExitCode));
 }

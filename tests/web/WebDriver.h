@@ -66,5 +66,9 @@ std::string FocusedId();
 // The text Box's element shows, in code page 1251.
 std::string ShownText(const TCustomTextBox& Box);
 
+// What axe-core finds wrong for assistive technology with Control and what it holds, as a
+// JSON array of violations with the elements they are on; [] for nothing.
+std::string AccessibilityViolations(const TControl& Control);
+
 // Tells the driver that the program is done, with its exit code.
 void Finish(int ExitCode);

@@ -6,6 +6,7 @@
 'use strict';
 
 const chromium = require('./chromium.js');
+const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
 
@@ -86,6 +87,14 @@ async function act(client, request) {
       await client.Emulation.setDeviceMetricsOverride({width: request.width, height: request.height,
                                                        deviceScaleFactor: 1, mobile: false});
       break;
+    case 'axe':
+      // axe-core, put into the page once, over the element with the id: its violations, each
+      // with the elements it found them on.
+      if (!(await chromium.evaluate(client, 'Boolean(window.axe)'))) {
+        await chromium.evaluate(client, fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8') + ';1');
+      }
+      return chromium.evaluate(client, `axe.run(document.getElementById(${JSON.stringify(request.id)}), {resultTypes: ['violations']}).then((r) =>
+          JSON.stringify(r.violations.map((v) => ({id: v.id, nodes: v.nodes.map((n) => n.target.join(' '))}))))`);
     case 'evaluate':
       return JSON.stringify(await chromium.evaluate(client, request.expression)) ?? 'null';
     case 'text':
