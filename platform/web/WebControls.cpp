@@ -66,7 +66,8 @@ class TWebFormWindow final : public TFormWindow, public TWebElement {
       : TWebElement(
             kv_new_window(this, Caption.data(), Count(Caption), Template.Left,
                           Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale),
-                          Scaled(Template.FontHeight, Scale), Template.CloseOnEscape),
+                          Scaled(Template.FontHeight, Scale), Template.CloseOnEscape,
+                          Template.Resizable),
             {Scale, Template.ShowHint}) {}
 
   bool Enabled() const override { return kv_enabled(Element()); }
@@ -82,16 +83,33 @@ class TWebFormWindow final : public TFormWindow, public TWebElement {
   }
 };
 
+int Sides(const TAnchors& Anchors) {
+  return (Anchors.Left ? kv_side_left : 0) | (Anchors.Top ? kv_side_top : 0) |
+         (Anchors.Right ? kv_side_right : 0) | (Anchors.Bottom ? kv_side_bottom : 0);
+}
+
 // A control on Parent, its element of the kind the page's script names Kind, placed and
 // labelled as Template says.
 template <class TBase>
 class TWebControl : public TBase, public TWebElement {
  public:
   TWebControl(TWinControl& Parent, const char* Kind, const TControlTemplate& Template)
-      : TWebElement(kv_new_control(ParentElement(Parent).Element(), Kind, Template.TabOrder),
-                    ParentElement(Parent).Look()) {
+      : TWebControl(ParentElement(Parent),
+                    kv_new_control(ParentElement(Parent).Element(), Kind, Template.TabOrder),
+                    Template) {
     kv_place(Element(), Scaled(Template.Left, Scale()), Scaled(Template.Top, Scale()),
-             Scaled(Template.Width, Scale()), Scaled(Template.Height, Scale()));
+             Scaled(Template.Width, Scale()), Scaled(Template.Height, Scale()),
+             Sides(Template.Anchors));
+  }
+
+  bool Enabled() const override { return kv_enabled(Element()); }
+  void SetEnabled(bool Value) override { kv_set_enabled(Element(), Value); }
+
+ protected:
+  // A control on Element, which the page made in Parent and placed itself, labelled as
+  // Template says.
+  TWebControl(const TWebElement& Parent, int Made, const TControlTemplate& Template)
+      : TWebElement(Made, Parent.Look()) {
     if (!Template.Caption.empty()) SetCaption(Element(), Template.Caption);
     const bool Hinted = !Template.Hint.empty();
     const std::u16string Told = Utf16Text(Hinted ? Template.Hint : Template.Description);
@@ -99,9 +117,6 @@ class TWebControl : public TBase, public TWebElement {
     if (Template.ReadOnly) kv_set_read_only(Element());
     if (Template.HandPointCursor) kv_set_hand_point(Element());
   }
-
-  bool Enabled() const override { return kv_enabled(Element()); }
-  void SetEnabled(bool Value) override { kv_set_enabled(Element(), Value); }
 };
 
 class TWebGroupBox final : public TWebControl<TGroupBox> {
@@ -151,6 +166,27 @@ class TWebDropDownList final : public TWebControl<TDropDownList> {
 
  private:
   std::vector<std::string> FItems;
+};
+
+// A page control on the tab pattern; its pages are TWebTabSheet. The page raises the
+// choice only for the user's, never for an index set from script.
+class TWebPageControl final : public TWebControl<TPageControl> {
+ public:
+  TWebPageControl(TWinControl& Parent, const TControlTemplate& Template)
+      : TWebControl(Parent, "PageControl", Template) {
+    kv_listen_pages(Element(), static_cast<TPageControl*>(this));
+  }
+  int PageCount() const override { return kv_page_count(Element()); }
+  int ActivePageIndex() const override { return kv_page_index(Element()); }
+  void SetActivePageIndex(int Value) override { kv_set_page_index(Element(), Value); }
+};
+
+// A page: a tab panel, its caption on its tab, where the page control puts it.
+class TWebTabSheet final : public TWebControl<TTabSheet> {
+ public:
+  TWebTabSheet(TPageControl& Parent, const TControlTemplate& Template)
+      : TWebControl(ParentElement(Parent), kv_add_page(ParentElement(Parent).Element()), Template) {
+  }
 };
 
 // The input element of a text box, as the text-box core reads and writes it. The browser
@@ -281,6 +317,9 @@ EMSCRIPTEN_KEEPALIVE void kv_click(void* Button) {
 EMSCRIPTEN_KEEPALIVE void kv_list_changed(void* List) {
   AtBorder("a choice", [&] { static_cast<TDropDownList*>(List)->Change(); });
 }
+EMSCRIPTEN_KEEPALIVE void kv_page_chosen(void* PageControl) {
+  AtBorder("a page's choice", [&] { static_cast<TPageControl*>(PageControl)->Change(); });
+}
 }
 
 std::unique_ptr<TFormWindow> TWebWidgetSet::NewFormWindow(const TFormTemplate& Template) {
@@ -318,6 +357,16 @@ std::unique_ptr<TButton> TWebWidgetSet::NewButton(TWinControl& Parent,
 std::unique_ptr<TDropDownList> TWebWidgetSet::NewDropDownList(TWinControl& Parent,
                                                               const TControlTemplate& Template) {
   return std::make_unique<TWebDropDownList>(Parent, Template);
+}
+
+std::unique_ptr<TPageControl> TWebWidgetSet::NewPageControl(TWinControl& Parent,
+                                                            const TControlTemplate& Template) {
+  return std::make_unique<TWebPageControl>(Parent, Template);
+}
+
+std::unique_ptr<TTabSheet> TWebWidgetSet::NewTabSheet(TPageControl& Parent,
+                                                      const TControlTemplate& Template) {
+  return std::make_unique<TWebTabSheet>(Parent, Template);
 }
 
 void TWebWidgetSet::ShowInformation(const std::string& Text) {

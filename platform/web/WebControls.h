@@ -3,9 +3,11 @@
 //
 // A form window is a window drawn on the page (a title bar over a client area), a group
 // box a fieldset with its legend, a label a label, an edit box an input, a combo box an
-// input with a list, a button a button, a drop-down list a select. Geometry is the
-// template's times 96 over the template's density: CSS pixels are 96 to the inch. The
-// page fits the windows to its width by itself.
+// input with a list, a button a button, a drop-down list a select, a page control the
+// tab pattern of assistive technology (a tab list of buttons over tab panels). Geometry is
+// the template's times 96 over the template's density: CSS pixels are 96 to the inch. The
+// page fits the windows to its width by itself; a resizable window fits its height too,
+// and its pages scroll.
 //
 // How an edit flows on a text box: the box is an adapter of the shared text-box core
 // (platform/TextBoxCore.h) on the input element. The page's script (js/input.js) cancels
@@ -42,6 +44,10 @@ class TWebWidgetSet final : public TWidgetSet {
                                      const TControlTemplate& Template) override;
   std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
                                                  const TControlTemplate& Template) override;
+  std::unique_ptr<TPageControl> NewPageControl(TWinControl& Parent,
+                                               const TControlTemplate& Template) override;
+  std::unique_ptr<TTabSheet> NewTabSheet(TPageControl& Parent,
+                                         const TControlTemplate& Template) override;
   // A modal dialog titled "Информация" with one OK button, over the whole page; each of
   // LF, CR, CR LF and LF CR is one line break. Returns while the dialog is open.
   void ShowInformation(const std::string& Text) override;

@@ -6,16 +6,16 @@
 extern "C" {
 // A window on the page, titled Caption, its client area Width by Height CSS pixels in
 // FontPixels-high type, placed in the page's row of windows by Left, with a close button
-// in its title bar, closed by Escape too where CloseOnEscape; Owner is what its events
-// report.
+// in its title bar, closed by Escape too where CloseOnEscape; a Resizable one is no larger
+// than the page's view, and the user may resize it. Owner is what its events report.
 int kv_new_window(void* Owner, const char16_t* Caption, int CaptionLength, int Left, int Width,
-                  int Height, int FontPixels, int CloseOnEscape);
+                  int Height, int FontPixels, int CloseOnEscape, int Resizable);
 // Window is the program's main window: it has no close button, as closing the page's
 // tab is what ends the program.
 void kv_set_main_window(int Window);
 // The element of the kind named Kind inside Parent, at its place among Parent's children
 // for TabOrder (-1: takes no focus). The page's script names the kinds (KvKinds in
-// js/controls.js): GroupBox, Label, Edit, ComboBox, Button, DropDownList.
+// js/controls.js): GroupBox, Label, Edit, ComboBox, Button, DropDownList, PageControl.
 int kv_new_control(int Parent, const char* Kind, int TabOrder);
 // From now on Element's events reach Owner: a button's clicks (Owner a TButton), a text
 // box's input (Owner the box's TWebTextInput).
@@ -23,7 +23,11 @@ void kv_listen_button(int Element, void* Owner);
 void kv_listen_text_box(int Element, void* Owner);
 // A drop-down list's choices by the user reach Owner (a TDropDownList).
 void kv_listen_list(int Element, void* Owner);
-void kv_place(int Element, int Left, int Top, int Width, int Height);
+// The sides of its parent whose designed distance an element keeps (kv_place).
+enum : int { kv_side_left = 1, kv_side_top = 2, kv_side_right = 4, kv_side_bottom = 8 };
+// Element at its designed place, keeping its distance to the parent's Sides as the parent's
+// size departs from the parent's design.
+void kv_place(int Element, int Left, int Top, int Width, int Height, int Sides);
 void kv_set_caption(int Element, const char16_t* Caption, int Length);
 // The hint, as a tooltip too when AsTooltip; Element's description for assistive
 // technology either way.
@@ -47,6 +51,16 @@ void kv_close_window(int Window);
 // Shows the window as kv_show_window does, next after Anchor in the page's row of windows:
 // to its right where the row has room for it, else wrapped to the next row.
 void kv_show_window_beside(int Window, int Anchor);
+
+// A page control's pages: a page added after the others (the first one shown), as large as
+// the page control below its tab row; its caption is its tab's. The user's choice of
+// another page reaches Owner (a TPageControl). The chosen page is -1 before any is added;
+// setting an index outside the pages changes nothing.
+int kv_add_page(int PageControl);
+void kv_listen_pages(int PageControl, void* Owner);
+int kv_page_count(int PageControl);
+int kv_page_index(int PageControl);
+void kv_set_page_index(int PageControl, int Index);
 
 // A text box's value and selection, in code units.
 int kv_value_length(int Box);

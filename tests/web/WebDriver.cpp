@@ -31,6 +31,11 @@ std::string Quoted(std::string_view Text) {
   return Json + '"';
 }
 
+// The request's fields for an element and a move.
+std::string Moved(std::string_view Id, int Dx, int Dy) {
+  return "\"id\":" + Quoted(Id) + ",\"dx\":" + std::to_string(Dx) + ",\"dy\":" + std::to_string(Dy);
+}
+
 // Sends the request {"op": Op, ...Fields} and gives the driver's answer.
 std::string Drive(std::string_view Op, const std::string& Fields = {}) {
   const std::string Request =
@@ -44,8 +49,9 @@ void TypeKeys(std::string_view Text) {
   Drive("keys", "\"text\":" + Quoted(Text));
 }
 
-void PressKey(std::string_view Key, bool Shift) {
-  Drive("press", "\"key\":" + Quoted(Key) + ",\"shift\":" + (Shift ? "true" : "false"));
+void PressKey(std::string_view Key, bool Shift, bool Ctrl) {
+  Drive("press", "\"key\":" + Quoted(Key) + ",\"shift\":" + (Shift ? "true" : "false") +
+                     ",\"ctrl\":" + (Ctrl ? "true" : "false"));
 }
 
 void PressCtrl(char Letter, bool Shift, std::string_view Command) {
@@ -81,6 +87,22 @@ void Press(TKey Key) {
       return PressCtrl('y', false, "redo");
     case TKey::CtrlZ:
       return PressCtrl('z', false, "undo");
+    case TKey::Left:
+      return PressKey("ArrowLeft");
+    case TKey::Right:
+      return PressKey("ArrowRight");
+    case TKey::Home:
+      return PressKey("Home");
+    case TKey::End:
+      return PressKey("End");
+    case TKey::CtrlTab:
+      return PressKey("Tab", false, true);
+    case TKey::CtrlShiftTab:
+      return PressKey("Tab", true, true);
+    case TKey::CtrlPageDown:
+      return PressKey("PageDown", false, true);
+    case TKey::CtrlPageUp:
+      return PressKey("PageUp", false, true);
     case TKey::ShiftInsert:
       break;
   }
@@ -112,12 +134,36 @@ void ClickElement(std::string_view Id) {
 }
 
 void Drag(std::string_view Id, int Dx, int Dy) {
-  Drive("drag",
-        "\"id\":" + Quoted(Id) + ",\"dx\":" + std::to_string(Dx) + ",\"dy\":" + std::to_string(Dy));
+  Drive("drag", Moved(Id, Dx, Dy));
+}
+
+void DragCorner(std::string_view Id, int Dx, int Dy) {
+  Drive("resize", Moved(Id, Dx, Dy));
+}
+
+void SetViewport(int Width, int Height) {
+  Drive("viewport", "\"width\":" + std::to_string(Width) + ",\"height\":" + std::to_string(Height));
 }
 
 void Focus(const TControl& Control) {
-  Ask(ElementOf(Control) + ".focus()");
+  Ask("(e => (e.kvTabs ? e.kvTabs.querySelector('[aria-selected=true]') : e).focus())(" +
+      ElementOf(Control) + ")");
+}
+
+bool HasFocus(const TControl& Control) {
+  return Ask("(e => e.kvTabs ? e.kvTabs.contains(document.activeElement) : "
+             "e === document.activeElement)(" +
+             ElementOf(Control) + ")") == "true";
+}
+
+void ClickTab(const TControl& Pages, int Index) {
+  ClickElement(AskText(ElementOf(Pages) + ".kvTabs.children[" + std::to_string(Index) + "].id"));
+}
+
+int ShownPage(const TControl& Pages) {
+  return std::stoi(Ask("[..." + ElementOf(Pages) +
+                       ".querySelectorAll(':scope > [role=tabpanel]')]" +
+                       ".findIndex(page => !page.hidden)"));
 }
 
 std::string Ask(std::string_view Expression) {
@@ -126,6 +172,18 @@ std::string Ask(std::string_view Expression) {
 
 std::string AskText(std::string_view Expression) {
   return Drive("text", "\"expression\":" + Quoted(Expression));
+}
+
+std::vector<int> AskNumbers(std::string_view Expression) {
+  const std::string Json = Ask(Expression);
+  std::vector<int> Found;
+  for (std::size_t At = Json.find_first_of("-0123456789"); At != std::string::npos;
+       At = Json.find_first_of("-0123456789", At)) {
+    std::size_t Length = 0;
+    Found.push_back(std::stoi(Json.substr(At), &Length));
+    At += Length;
+  }
+  return Found;
 }
 
 std::string IdOf(const TControl& Control) {
@@ -145,6 +203,10 @@ std::string ShownText(const TCustomTextBox& Box) {
   std::u16string Units(static_cast<std::size_t>(kv_value_length(Element)), u'\0');
   kv_copy_value(Element, Units.data());
   return Cp1251Text(Units);
+}
+
+std::string AccessibilityViolations(const TControl& Control) {
+  return Drive("axe", "\"id\":" + Quoted(IdOf(Control)));
 }
 
 void Finish(int ExitCode) {

@@ -12,18 +12,6 @@
 #include "window/WindowSuites.h"
 
 namespace {
-// The numbers of a JSON array of integers.
-std::vector<int> Numbers(const std::string& Json) {
-  std::vector<int> Found;
-  for (std::size_t At = Json.find_first_of("-0123456789"); At != std::string::npos;
-       At = Json.find_first_of("-0123456789", At)) {
-    std::size_t Length = 0;
-    Found.push_back(std::stoi(Json.substr(At), &Length));
-    At += Length;
-  }
-  return Found;
-}
-
 // The script expression for the frame of Form's window.
 std::string FrameOf(const TForm& Form) {
   return ElementOf(Form.Window()) + ".kvFrame";
@@ -65,6 +53,7 @@ class TWebWindowDriver final : public TScreenDriver {
     }
   }
   void Click(TControl& Control) override { ::Click(Control); }
+  void ClickTab(TControl& Pages, int Index) override { ::ClickTab(Pages, Index); }
 
   // The page's dialog does not hold Opening: it is read once Opening has returned, and
   // closed with its button.
@@ -114,6 +103,7 @@ class TWebWindowDriver final : public TScreenDriver {
   int Chosen(const TControl& List) override {
     return std::stoi(Ask(ElementOf(List) + ".selectedIndex"));
   }
+  int ShownPage(const TControl& Pages) override { return ::ShownPage(Pages); }
   std::string ClipboardText() override { return AskText("navigator.clipboard.readText()"); }
   // The browser keeps a text's line breaks on the clipboard as the page wrote them.
   std::string ClipboardLineBreak() override { return "\n"; }
@@ -124,7 +114,7 @@ class TWebWindowDriver final : public TScreenDriver {
   }
 
   void Focus(TControl& Control) override { ::Focus(Control); }
-  bool HasFocus(const TControl& Control) override { return FocusedId() == IdOf(Control); }
+  bool HasFocus(const TControl& Control) override { return ::HasFocus(Control); }
   // The active window holds the page's focus.
   bool Active(const TForm& Form) override {
     return Ask(FrameOf(Form) + ".contains(document.activeElement)") == "true";
@@ -134,8 +124,8 @@ class TWebWindowDriver final : public TScreenDriver {
   TScreenRect Bounds(const TControl& Control) override {
     const std::string Element = ElementOf(Control);
     const std::vector<int> Place =
-        Numbers(Ask("[" + Element + ".offsetLeft, " + Element + ".offsetTop, " + Element +
-                    ".offsetWidth, " + Element + ".offsetHeight]"));
+        AskNumbers("[" + Element + ".offsetLeft, " + Element + ".offsetTop, " + Element +
+                   ".offsetWidth, " + Element + ".offsetHeight]");
     return {Place.at(0), Place.at(1), Place.at(2), Place.at(3)};
   }
   // CSS pixels are 96 to the inch.

@@ -21,7 +21,7 @@ function check(what, ok, detail = '') {
 // The controls as assistive technology sees them: role, name and description.
 async function accessibleControls(client) {
   const {nodes} = await client.Accessibility.getFullAXTree();
-  return nodes.filter((node) => !node.ignored && ['textbox', 'combobox', 'button'].includes(node.role?.value))
+  return nodes.filter((node) => !node.ignored && ['textbox', 'combobox', 'button', 'tab'].includes(node.role?.value))
       .map((node) => ({role: node.role.value, name: node.name?.value || '',
                        description: node.description?.value || ''}));
 }

@@ -96,14 +96,20 @@ const Keys = {
   Delete: {key: 'Delete', code: 'Delete', windowsVirtualKeyCode: 46},
   ArrowUp: {key: 'ArrowUp', code: 'ArrowUp', windowsVirtualKeyCode: 38},
   ArrowDown: {key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40},
+  ArrowLeft: {key: 'ArrowLeft', code: 'ArrowLeft', windowsVirtualKeyCode: 37},
+  ArrowRight: {key: 'ArrowRight', code: 'ArrowRight', windowsVirtualKeyCode: 39},
+  Home: {key: 'Home', code: 'Home', windowsVirtualKeyCode: 36},
+  End: {key: 'End', code: 'End', windowsVirtualKeyCode: 35},
+  PageUp: {key: 'PageUp', code: 'PageUp', windowsVirtualKeyCode: 33},
+  PageDown: {key: 'PageDown', code: 'PageDown', windowsVirtualKeyCode: 34},
 };
 const Modifier = {alt: 1, ctrl: 2, meta: 4, shift: 8};
 
-// Presses and releases a key: Name from Keys, or a letter with Ctrl for a shortcut
-// ({ctrl: 'v', commands: ['paste']}).
-async function press(client, name, {shift = false, ctrl = '', commands} = {}) {
+// Presses and releases a key: Name from Keys, with Ctrl too where control is set, or a
+// letter with Ctrl for a shortcut ({ctrl: 'v', commands: ['paste']}).
+async function press(client, name, {shift = false, control = false, ctrl = '', commands} = {}) {
   let key;
-  let modifiers = shift ? Modifier.shift : 0;
+  let modifiers = (shift ? Modifier.shift : 0) | (control ? Modifier.ctrl : 0);
   if (ctrl) {
     const letter = ctrl.toUpperCase();
     key = {key: shift ? letter : ctrl, code: `Key${letter}`,

@@ -6,6 +6,7 @@
 'use strict';
 
 const chromium = require('./chromium.js');
+const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
 
@@ -24,7 +25,7 @@ async function act(client, request) {
       break;
     case 'press':
       await chromium.press(client, request.key === ' ' ? 'Space' : request.key,
-                           {shift: request.shift});
+                           {shift: request.shift, control: request.ctrl});
       break;
     case 'ctrl':
       await chromium.press(client, '', {ctrl: request.letter, shift: request.shift,
@@ -70,6 +71,30 @@ async function act(client, request) {
                                              y: y + request.dy, button: 'left', clickCount: 1});
       break;
     }
+    case 'resize': {
+      // The resizer in the element's lower right corner, dragged as the user does.
+      const corner = JSON.parse(await chromium.evaluate(client, `(() => {
+        const box = document.getElementById(${JSON.stringify(request.id)}).getBoundingClientRect();
+        return JSON.stringify({x: box.right - 3, y: box.bottom - 3});
+      })()`));
+      const to = {x: corner.x + request.dx, y: corner.y + request.dy};
+      await client.Input.dispatchMouseEvent({type: 'mousePressed', ...corner, button: 'left', clickCount: 1});
+      await client.Input.dispatchMouseEvent({type: 'mouseMoved', ...to, button: 'left', buttons: 1});
+      await client.Input.dispatchMouseEvent({type: 'mouseReleased', ...to, button: 'left', clickCount: 1});
+      break;
+    }
+    case 'viewport':
+      await client.Emulation.setDeviceMetricsOverride({width: request.width, height: request.height,
+                                                       deviceScaleFactor: 1, mobile: false});
+      break;
+    case 'axe':
+      // axe-core, put into the page once, over the element with the id: its violations, each
+      // with the elements it found them on.
+      if (!(await chromium.evaluate(client, 'Boolean(window.axe)'))) {
+        await chromium.evaluate(client, fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8') + ';1');
+      }
+      return chromium.evaluate(client, `axe.run(document.getElementById(${JSON.stringify(request.id)}), {resultTypes: ['violations']}).then((r) =>
+          JSON.stringify(r.violations.map((v) => ({id: v.id, nodes: v.nodes.map((n) => n.target.join(' '))}))))`);
     case 'evaluate':
       return JSON.stringify(await chromium.evaluate(client, request.expression)) ?? 'null';
     case 'text':

@@ -56,6 +56,7 @@ mergeInto(LibraryManager.library, {
 
   // The elements behind the widget set's controls, by the names of their kinds, which
   // WebControls.cpp passes to kv_new_control: each makes its element.
+  $KvKinds__deps: ['$KvPages'],
   $KvKinds: {
     GroupBox: function() {
       var group = document.createElement('fieldset');
@@ -96,6 +97,18 @@ mergeInto(LibraryManager.library, {
       list.className = 'kv-list';
       return list;
     },
+    // The tab list goes with it (kvTabs); its pages follow the list (js/pages.js).
+    PageControl: function() {
+      var pages = document.createElement('div');
+      pages.className = 'kv-pages';
+      var tabs = document.createElement('div');
+      tabs.className = 'kv-tabs';
+      tabs.setAttribute('role', 'tablist');
+      tabs.style.height = KvPages.tabRow + 'px';
+      pages.append(tabs);
+      pages.kvTabs = tabs;
+      return pages;
+    },
   },
 
   kv_new_control__deps: ['$KvPage', '$KvKinds'],
@@ -128,38 +141,56 @@ mergeInto(LibraryManager.library, {
     KvInput.listen(KvPage.elements[number], owner);
   },
 
+  // Left, Top, Width and Height are the design's; Sides names the sides of the parent the
+  // element keeps its designed distance to (1 left, 2 top, 4 right, 8 bottom), measured
+  // against the parent's own design (kvDesign). A side kept on both ends stretches the
+  // element, one kept on the far end alone moves it.
   kv_place__deps: ['$KvPage'],
-  kv_place: function(number, left, top, width, height) {
+  kv_place: function(number, left, top, width, height, sides) {
     var element = KvPage.elements[number];
+    var design = element.parentElement.kvDesign;
     var style = element.style;
-    style.left = left + 'px';
-    style.top = top + 'px';
+    // Position and size along one axis: the distance to the far side is the design's.
+    function along(start, size, keepsStart, keepsEnd, room) {
+      var end = room - start - size;
+      if (keepsStart && keepsEnd) return [start + 'px', 'calc(100% - ' + (start + end) + 'px)'];
+      if (keepsEnd) return ['calc(100% - ' + (end + size) + 'px)', size + 'px'];
+      return [start + 'px', size + 'px'];
+    }
+    var across = along(left, width, sides & 1, design && sides & 4, design && design.width);
+    var down = along(top, height, sides & 2, design && sides & 8, design && design.height);
+    style.left = across[0];
+    style.top = down[0];
     // A label grows to its caption where the page's font is wider than the designed one.
-    if (element.tagName === 'LABEL') style.minWidth = width + 'px';
-    else style.width = width + 'px';
-    style.height = height + 'px';
+    if (element.tagName === 'LABEL') style.minWidth = across[1];
+    else style.width = across[1];
+    style.height = down[1];
+    element.kvDesign = {width: width, height: height};
   },
 
   kv_set_caption__deps: ['$KvPage'],
   kv_set_caption: function(number, caption, length) {
     var element = KvPage.elements[number];
     var text = KvPage.string(caption, length);
-    if (element.tagName === 'FIELDSET') element.firstChild.textContent = text;
+    if (element.kvTab) element.kvTab.textContent = text;
+    else if (element.kvTabs) element.kvTabs.setAttribute('aria-label', text);
+    else if (element.tagName === 'FIELDSET') element.firstChild.textContent = text;
     else element.textContent = text;
   },
 
   // The hint is the element's description: the text of a hidden element of its own, which
-  // goes with it (kvHint), beside it.
+  // goes with it (kvHint), beside it. A page's hint is its tab's.
   kv_set_hint__deps: ['$KvPage'],
   kv_set_hint: function(number, hint, length, asTooltip) {
-    var element = KvPage.elements[number];
+    var owner = KvPage.elements[number];
+    var element = owner.kvTab || owner;
     var text = KvPage.string(hint, length);
     var told = document.createElement('span');
-    told.id = element.id + '-hint';
+    told.id = owner.id + '-hint';
     told.hidden = true;
     told.textContent = text;
-    element.after(told);
-    element.kvHint = told;
+    owner.after(told);
+    owner.kvHint = told;
     element.setAttribute('aria-describedby', told.id);
     if (asTooltip) element.title = text;
   },
@@ -199,6 +230,7 @@ mergeInto(LibraryManager.library, {
     KvPage.elements[number] = null;
     if (element.kvList) element.kvList.remove();
     if (element.kvHint) element.kvHint.remove();
+    if (element.kvTab) element.kvTab.remove();
     (element.kvFrame || element).remove();
   },
 

@@ -1,6 +1,8 @@
 // The program's windows on the page: a frame with a title bar over the client area, in a
-// row that wraps on a narrow page. A window wider than the page is zoomed out to fit it;
-// a title bar drags its window; the window used last is in front.
+// row that wraps on a narrow page. A window wider than the page is zoomed out to fit it,
+// but a resizable one is made smaller instead, as is one taller than the page, and the user
+// may resize it by its corner; a title bar drags its window; the window used last is in
+// front.
 //
 // The windows are regions of the page, none of them modal: Tab and Shift+Tab go through
 // the page in its order, from one window's controls on to the next window's close button
@@ -14,10 +16,11 @@ mergeInto(LibraryManager.library, {
     toFront: function(frame) {
       frame.style.zIndex = ++KvWindows.front;
     },
-    // Zooms each window out just enough for the page's width; never in.
+    // Zooms each window that cannot be resized out just enough for the page's width; never
+    // in.
     fit: function() {
       var room = document.documentElement.clientWidth - 16;
-      document.querySelectorAll('.kv-window').forEach(function(frame) {
+      document.querySelectorAll('.kv-window:not(.kv-resizable)').forEach(function(frame) {
         var zoom = Math.min(1, room / frame.kvWidth);
         frame.style.zoom = zoom < 1 ? String(zoom) : '';
       });
@@ -33,14 +36,20 @@ mergeInto(LibraryManager.library, {
         _kv_close_window(number);
       });
     },
+    // Whether Control is shown and takes the focus: not disabled, not on a hidden page,
+    // and in the Tab order (a tab not chosen is not).
+    takesFocus: function(control) {
+      return control.isConnected && !control.matches(':disabled') && control.tabIndex >= 0 &&
+             !control.closest('[hidden]');
+    },
     // The control a window gives the focus to when it is shown or activated: the one that
     // had it last, else its first control that takes the focus.
     focusTarget: function(frame) {
       var focus = frame.kvFocus;
-      if (focus && focus.isConnected && !focus.disabled) return focus;
+      if (focus && KvWindows.takesFocus(focus)) return focus;
       var controls = frame.kvClient.querySelectorAll('input, select, button');
       for (var i = 0; i < controls.length; i++) {
-        if (!controls[i].matches(':disabled')) return controls[i];
+        if (KvWindows.takesFocus(controls[i])) return controls[i];
       }
       return null;
     },
@@ -81,7 +90,7 @@ mergeInto(LibraryManager.library, {
 
   kv_new_window__deps: ['$KvWindows', '$KvPage', 'kv_close_window'],
   kv_new_window: function(owner, caption, length, left, width, height, fontPixels,
-                          closesOnEscape) {
+                          closesOnEscape, resizable) {
     var frame = document.createElement('section');
     frame.className = 'kv-window';
     frame.hidden = true;
@@ -102,8 +111,17 @@ mergeInto(LibraryManager.library, {
     bar.append(title, close);
     var client = document.createElement('div');
     client.className = 'kv-client';
-    client.style.width = width + 'px';
-    client.style.height = height + 'px';
+    if (resizable) {
+      // As designed where the page has room, else as large as the page's view; the page's
+      // pages scroll in what is left.
+      frame.classList.add('kv-resizable');
+      client.style.width = 'min(' + width + 'px, calc(100vw - 34px))';
+      client.style.height = 'min(' + height + 'px, calc(100vh - 74px))';
+    } else {
+      client.style.width = width + 'px';
+      client.style.height = height + 'px';
+    }
+    client.kvDesign = {width: width, height: height};
     client.style.fontSize = fontPixels + 'px';
     frame.append(bar, client);
     frame.kvClient = client;
