@@ -259,16 +259,18 @@ std::optional<Extended> Rescaled(Extended Value, Extended Times, Extended Over) 
 // The parts of a flight in the order flown.
 enum class TStage { Speedup, Coast, Braking, Arrived };
 
-// Where Value of a measure that grows along the flight (a clock, or t − x, or t + x) falls,
-// given what the speed-up and the coast add to it and its value at the arrival: in the
-// speed-up, Value itself; in the coast, what it is past the speed-up; in the braking, what is
-// left to the arrival, since the braking mirrors the speed-up from there; after the arrival,
-// what it is past that.
+// A moment of a flight: the part it falls in, and how far into the part it lies by the
+// measure that Locate tells.
 struct TPlace {
   TStage Stage;
   Extended Value;
 };
 
+// Where Value of a measure that grows along the flight (a clock, or t − x, or t + x) falls,
+// given what the speed-up and the coast add to it and its value at the arrival: in the
+// speed-up, Value itself; in the coast, what it is past the speed-up; in the braking, what is
+// left to the arrival, since the braking mirrors the speed-up from there; after the arrival,
+// what it is past that.
 TPlace Locate(Extended Value, Extended Speedup, Extended Coast, Extended Arrival) {
   if (Value < Speedup) return {TStage::Speedup, Value};
   if (Value - Speedup < Coast) return {TStage::Coast, Value - Speedup};
