@@ -139,15 +139,16 @@ TDoubleExtended ExcessOfSpeed(Extended Speed) {
 }
 
 // The distance D at A g (Alpha light years per year²) leaves for a coast at a cap of factor
-// 1 + Excess: 2(x − (γ − 1))/α, with x = α·d/2 the midpoint's γ − 1; not above 0 where the cap
+// 1 + Excess: 2(x − (γ − 1))/α, with X = α·d/2 the midpoint's γ − 1; not above 0 where the cap
 // is above the midpoint's speed. The difference loses the digits the two have in common, so
 // both are carried in double extended, whose products hold below about 2^16000. Beyond, x
 // dwarfs γ − 1 (below 2^33 for any cap under 1), and Extended loses nothing.
-Extended CoastDistance(Extended D, Extended A, Extended Alpha, TDoubleExtended Excess) {
+Extended CoastDistance(Extended D, Extended A, Extended Alpha, Extended X,
+                       TDoubleExtended Excess) {
   const TDoubleExtended WideAlpha = WideGravityInLightYears * TDoubleExtended{A};
   const TDoubleExtended Left = WideAlpha * TDoubleExtended{D} / TDoubleExtended{2} - Excess;
   if (IsFinite(Left.Hi)) return (TDoubleExtended{2} * Left / WideAlpha).Hi;
-  return 2 * (Alpha * D / 2 - Excess.Hi) / Alpha;
+  return (X - Excess.Hi) / Alpha * 2;
 }
 
 // A flight at Alpha light years per year², accelerating to Cap (of factor 1 + Excess),
@@ -187,14 +188,15 @@ std::optional<TBrakedFlight> BrakedFlight(Extended D, Extended A,
                                           std::optional<Extended> SpeedCap) {
   if (!IsPositive(D) || !IsPositive(A)) return std::nullopt;
   const Extended Alpha = GravityInLightYears * A;
-  const Extended X = Alpha * D / 2;
+  // α/2 first: x may fit where α·d does not.
+  const Extended X = Alpha / 2 * D;
   if (!(X >= ExtendedLimits::MinNormal())) return std::nullopt;
   TBrakedFlight Flight = MidpointFlight(D, Alpha, X);
   if (SpeedCap) {
     const Extended Cap = *SpeedCap;
     if (!(Cap > 0 && Cap < 1)) return std::nullopt;
     const TDoubleExtended Excess = ExcessOfSpeed(Cap);
-    const Extended Coast = CoastDistance(D, A, Alpha, Excess);
+    const Extended Coast = CoastDistance(D, A, Alpha, X, Excess);
     if (Coast > 0) Flight = CoastingFlight(Alpha, Cap, Excess.Hi, Coast);
   }
   return Finite(Flight, {X, Flight.EarthTime, Flight.ShipTime, Flight.TopSpeed, Flight.TopFactor,
