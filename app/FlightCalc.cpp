@@ -100,15 +100,16 @@ TBrakedFlight MidpointFlight(Extended Distance, Extended Alpha, Extended X) {
 }
 
 // The distance D at A g (Alpha light years per year²) leaves for a coast at a cap of factor
-// 1 + Excess: 2(x − (γ − 1))/α, with x = α·d/2 the midpoint's γ − 1; not above 0 where the cap
+// 1 + Excess: 2(x − (γ − 1))/α, with X = α·d/2 the midpoint's γ − 1; not above 0 where the cap
 // is above the midpoint's speed. The difference loses the digits the two have in common, so
 // both are carried in double extended, whose products hold below about 2^16000. Beyond, x
 // dwarfs γ − 1 (below 2^33 for any cap under 1), and Extended loses nothing.
-Extended CoastDistance(Extended D, Extended A, Extended Alpha, TDoubleExtended Excess) {
+Extended CoastDistance(Extended D, Extended A, Extended Alpha, Extended X,
+                       TDoubleExtended Excess) {
   const TDoubleExtended WideAlpha = WideGravityInLightYears * TDoubleExtended{A};
   const TDoubleExtended Left = WideAlpha * TDoubleExtended{D} / TDoubleExtended{2} - Excess;
   if (IsFinite(Left.Hi)) return (TDoubleExtended{2} * Left / WideAlpha).Hi;
-  return 2 * (Alpha * D / 2 - Excess.Hi) / Alpha;
+  return (X - Excess.Hi) / Alpha * 2;
 }
 
 // A flight at Alpha light years per year², accelerating to Cap (of factor 1 + Excess),
@@ -148,14 +149,15 @@ std::optional<TBrakedFlight> BrakedFlight(Extended D, Extended A,
                                           std::optional<Extended> SpeedCap) {
   if (!IsPositive(D) || !IsPositive(A)) return std::nullopt;
   const Extended Alpha = GravityInLightYears * A;
-  const Extended X = Alpha * D / 2;
+  // α/2 first: x may fit where α·d does not.
+  const Extended X = Alpha / 2 * D;
   if (!(X >= ExtendedLimits::MinNormal())) return std::nullopt;
   TBrakedFlight Flight = MidpointFlight(D, Alpha, X);
   if (SpeedCap) {
     const Extended Cap = *SpeedCap;
     if (!(Cap > 0 && Cap < 1)) return std::nullopt;
     const TDoubleExtended Excess = ExcessOfSpeed(Cap);
-    const Extended Coast = CoastDistance(D, A, Alpha, Excess);
+    const Extended Coast = CoastDistance(D, A, Alpha, X, Excess);
     if (Coast > 0) Flight = CoastingFlight(Alpha, Cap, Excess.Hi, Coast);
   }
   return Finite(Flight, {X, Flight.EarthTime, Flight.ShipTime, Flight.TopSpeed, Flight.TopFactor,
@@ -222,16 +224,18 @@ std::optional<Extended> Rescaled(Extended Value, Extended Times, Extended Over) 
 // The parts of a flight in the order flown.
 enum class TStage { Speedup, Coast, Braking, Arrived };
 
-// Where Value of a measure that grows along the flight (a clock, or t − x, or t + x) falls,
-// given what the speed-up and the coast add to it and its value at the arrival: in the
-// speed-up, Value itself; in the coast, what it is past the speed-up; in the braking, what is
-// left to the arrival, since the braking mirrors the speed-up from there; after the arrival,
-// what it is past that.
+// A moment of a flight: the part it falls in, and how far into the part it lies by the
+// measure that Locate tells.
 struct TPlace {
   TStage Stage;
   Extended Value;
 };
 
+// Where Value of a measure that grows along the flight (a clock, or t − x, or t + x) falls,
+// given what the speed-up and the coast add to it and its value at the arrival: in the
+// speed-up, Value itself; in the coast, what it is past the speed-up; in the braking, what is
+// left to the arrival, since the braking mirrors the speed-up from there; after the arrival,
+// what it is past that.
 TPlace Locate(Extended Value, Extended Speedup, Extended Coast, Extended Arrival) {
   if (Value < Speedup) return {TStage::Speedup, Value};
   if (Value - Speedup < Coast) return {TStage::Coast, Value - Speedup};

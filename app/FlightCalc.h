@@ -2,8 +2,10 @@
 // The flight window's arithmetic, in light years and Julian years, where c is 1: the
 // speed of a relativistic factor, a flight at a steady speed, a flight that accelerates
 // at a constant proper acceleration and brakes as hard before arriving (turning at the
-// midpoint, or coasting at a speed cap between), its fuel, the distance a budget of time
-// aboard reaches, the acceleration an Earth deadline needs, and the way back. Everything
+// midpoint, or coasting at a speed cap between) with its phases, its fuel, the distance a
+// budget of time aboard reaches, the acceleration an Earth deadline needs, the way back,
+// and what light carries between Earth and the ship: messages, the news at the arrival and
+// the rate at which each side sees the other's clock run. Everything
 // is 80-bit extended; no result loses its digits to cancellation near its limits (a
 // factor just above 1, a speed near 1, a tiny or a huge distance).
 //
@@ -171,7 +173,8 @@ std::optional<TNewsYears> CalcNewsYears(const TArrivalNews& News, Extended Depar
 // At EarthTime years after departure, at least 0.
 std::optional<TClockRates> CalcClockRates(const TBrakedFlight& Flight, Extended EarthTime);
 
-// A unit of distance or of time: its size in light years or in Julian years is Size / Count.
+// A unit of distance, of time or of speed: its size in light years, in Julian years or in
+// fractions of c is Size / Count.
 // A unit that a year holds an exact number of times (365.25 days) keeps that number as its
 // Count, so that a conversion divides by it instead of multiplying by its rounded inverse;
 // any other unit has a Count of 1.
@@ -190,7 +193,7 @@ extern const TUnitSize Day;  // 86,400 s
 extern const TUnitSize KilometrePerSecond;
 extern const TUnitSize SpecificImpulse;  // seconds: the exhaust speed over g = 9.80665 m/s²
 
-// Value, in Unit, in light years or in Julian years (Value · Size / Count), and back
+// Value, in Unit, in the base unit of its kind (Value · Size / Count), and back
 // (Value · Count / Size). No value for NaN, an infinity, or a result beyond Extended's range,
 // so that a reader shows none where the unit's figure would not fit.
 std::optional<Extended> ToBaseUnit(Extended Value, const TUnitSize& Unit);

@@ -386,15 +386,18 @@ TEST_F(FlightCalcTest, PhasesAddUpToTheFlight) {
 TEST_F(FlightCalcTest, MessagesFollowTheFlight) {
   for (const TBrakedFlight& Flight : ReferenceFlights()) {
     const std::string Name = Described(Flight);
+    const Extended Distance = 2 * Flight.Speedup.Distance + Flight.Coast.Distance;
     const auto News = CalcArrivalNews(Flight);
-    ASSERT_TRUE(News) << Name;
+    if (!News) {
+      EXPECT_FALSE(IsFinite(Flight.EarthTime + Distance)) << Name << ": T + D fits";
+      continue;
+    }
     const auto Start = CalcMessageToShip(Flight, 0);
     ASSERT_TRUE(Start) << Name;
     EXPECT_EQ(Start->ShipTime, 0) << Name;
     EXPECT_EQ(Start->EarthTime, 0) << Name;
     EXPECT_EQ(Start->Distance, 0) << Name;
     EXPECT_EQ(CalcMessageToEarth(Flight, 0), Extended(0)) << Name;
-    const Extended Distance = 2 * Flight.Speedup.Distance + Flight.Coast.Distance;
     ExpectNear(News->LatestNews + 2 * Distance, News->EarthHears, Name + ", T - D and T + D");
     for (const int Tenths : {1, 3, 5, 7, 9, 12}) {
       const Extended SentAt = News->LatestNews * Tenths / 10;
