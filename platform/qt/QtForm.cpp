@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "QtAnchors.h"
@@ -62,8 +64,18 @@ class TQtFormWidget final : public QWidget, public TQtFormFacts {
   // The window that was active when this one was shown: closing this one activates it
   // again, as a desktop's window manager would, also where there is none.
   QPointer<QWidget> CameFrom;
+  // Called once, when a window manager has put its frame round the window shown.
+  std::function<void()> WhenFramed;
 
  protected:
+  // A window manager frames a window after it shows: moves it into the frame, activates it.
+  bool event(QEvent* Event) override {
+    const bool Framing = Event->type() == QEvent::Move || Event->type() == QEvent::WindowActivate;
+    if (WhenFramed && Framing && frameGeometry() != geometry())
+      std::exchange(WhenFramed, nullptr)();
+    return QWidget::event(Event);
+  }
+
   // Escape reaches the window when the focused control left it unused.
   void keyPressEvent(QKeyEvent* Event) override {
     if (CloseOnEscape && Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
@@ -140,10 +152,18 @@ class TQtFormWindow final : public TQtControl<TFormWindow, TQtFormWidget> {
     const TFrameMargins Guessed = FrameMargins(Beside);
     Place(Beside, From, Guessed);
     Widget().show();
-    // A platform that frames the window as it shows has told its margins now.
-    if (const TFrameMargins Told = FrameMargins(nullptr);
-        Told != TFrameMargins{} && Told != Guessed) {
-      Place(Beside, From, Told);
+    // Placed again where the frame differs from the guess, once the frame is known: at once
+    // on a platform that frames the window as it shows, else when the window manager has.
+    const auto Refit = [this, Beside = QPointer<const QWidget>(Beside), From, Guessed] {
+      if (const TFrameMargins Told = FrameMargins(nullptr); Told != Guessed) {
+        Place(Beside, From, Told);
+      }
+    };
+    Widget().WhenFramed = nullptr;
+    if (FrameMargins(nullptr) != TFrameMargins{}) {
+      Refit();
+    } else {
+      Widget().WhenFramed = Refit;
     }
     Widget().activateWindow();
   }
