@@ -40,8 +40,8 @@ void AnswerMessageBox(std::function<void(const QMessageBox&)> Inspect) {
 }
 // A resizable form of 500 x 400 at 120 pixels per inch: a page control that stretches with
 // it, over a page whose controls reach further down than the page shows once the form is
-// small, and a button that keeps to the bottom right corner of the form, as another does
-// to that of the page.
+// small, a button that keeps to the bottom right corner of the form, as another does to
+// that of the page, and a label, sized by its text, that keeps to the right side.
 class TResizableForm : public TForm {
  public:
   explicit TResizableForm(TWidgetSet& WidgetSet)
@@ -55,6 +55,9 @@ class TResizableForm : public TForm {
         *Page, Anchored(Captioned(At("PageCorner", 380, 260, 75, 25, 2), "Угол"), BottomRight)));
     Corner = Own(Widgets().NewButton(
         Window(), Anchored(Captioned(At("Corner", 417, 364, 75, 25, 1), "Закрыть"), BottomRight)));
+    Note =
+        Own(Widgets().NewLabel(Window(), Anchored(Captioned(At("Note", 300, 364, 100, 16), "Метка"),
+                                                  {false, true, true, false})));
   }
 
   static constexpr TAnchors BottomRight{false, false, true, true};
@@ -64,6 +67,7 @@ class TResizableForm : public TForm {
   TEdit* Far;
   TButton* PageCorner;
   TButton* Corner;
+  TLabel* Note;
 };
 
 // The distances of Control's right and bottom sides to those of its parent.
@@ -416,6 +420,9 @@ void TQtFormTest::resizedFormKeepsAnchoredControlsAndItsPageScrolls() {
   QVERIFY(PageCornerFirst.x() >= PageCornerDesigned.x());
   QVERIFY(PageCornerFirst.y() >= PageCornerDesigned.y());
   const int PagesWidth = Widget(*Resized.Pages)->width();
+  QWidget* Note = Widget(*Resized.Note);
+  const QRect NoteFirst = Note->geometry();
+  QVERIFY(NoteFirst.width() != 80);  // sized by its text, not by its template
 
   // Larger: the corners follow the sides, the page control stretches, nothing scrolls.
   Window->resize(500, 400);
@@ -425,6 +432,7 @@ void TQtFormTest::resizedFormKeepsAnchoredControlsAndItsPageScrolls() {
   QCOMPARE(DistanceToBottomRight(*PageCorner), PageCornerDistance);
   QCOMPARE(DistanceToBottomRight(*Corner), CornerDistance);
   QCOMPARE(Widget(*Resized.Pages)->width(), PagesWidth + 100);
+  QCOMPARE(Note->geometry(), NoteFirst.translated(100, 0));
   QVERIFY(!Area->verticalScrollBar()->isVisible());
 
   // As small as it goes: the form's corner still follows; the page keeps its controls where
