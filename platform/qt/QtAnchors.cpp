@@ -3,12 +3,14 @@
 #include <QEvent>
 
 namespace {
-// The place of a side that keeps its distance to the parent's far side: moved by Grown.
-// Near and Far anchored both, the control stretches; Far alone, it moves; else it stays.
-std::pair<int, int> Anchored(int Start, int Length, int Grown, bool Near, bool Far) {
-  if (!Far) return {Start, Length};
-  if (Near) return {Start, Length + Grown};
-  return {Start + Grown, Length};
+// A control's start and length along one side of a parent that has Grown since it was
+// designed: anchored Near and Far, it stretches from its designed start and length;
+// Far alone, it moves; else it stays. One that does not stretch keeps the Current length
+// it has taken since (a label sizes itself by its text).
+std::pair<int, int> Anchored(int Start, int Length, int Current, int Grown, bool Near, bool Far) {
+  if (Far && Near) return {Start, Length + Grown};
+  if (Far) return {Start + Grown, Current};
+  return {Start, Current};
 }
 }  // namespace
 
@@ -43,10 +45,13 @@ void TQtAnchorKeeper::Arrange() {
   const QSize Grown = FParent.size() - DesignedSize();
   for (const TKept& Each : FKept) {
     if (!Each.Control) continue;
-    const auto [Left, Width] = Anchored(Each.Designed.left(), Each.Designed.width(), Grown.width(),
-                                        Each.Anchors.Left, Each.Anchors.Right);
-    const auto [Top, Height] = Anchored(Each.Designed.top(), Each.Designed.height(), Grown.height(),
-                                        Each.Anchors.Top, Each.Anchors.Bottom);
+    const QSize Current = Each.Control->size();
+    const auto [Left, Width] =
+        Anchored(Each.Designed.left(), Each.Designed.width(), Current.width(), Grown.width(),
+                 Each.Anchors.Left, Each.Anchors.Right);
+    const auto [Top, Height] =
+        Anchored(Each.Designed.top(), Each.Designed.height(), Current.height(), Grown.height(),
+                 Each.Anchors.Top, Each.Anchors.Bottom);
     Each.Control->setGeometry(Left, Top, Width, Height);
   }
 }

@@ -36,8 +36,9 @@ const QList<QKeySequence> PreviousPageKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT 
                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                                               QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
 
-// A tab widget whose page changes by code, by a page added or taken away, raise nothing:
-// only the user's choice reaches Chosen. The page keys act from anywhere in its window.
+// A tab widget that tells the user's choice of a page from a page shown by code, added or
+// taken away (ChosenByUser, while its page changes). The page keys act from anywhere in its
+// window.
 class TQtTabWidget final : public QTabWidget {
  public:
   explicit TQtTabWidget(QWidget* Parent) : QTabWidget(Parent) {
@@ -123,6 +124,7 @@ std::unique_ptr<TTabSheet> TQtWidgetSet::NewTabSheet(TPageControl& Parent,
   if (!Tabs) throw std::invalid_argument("the parent is not a page control of this widget set");
   auto* Area = new QScrollArea;
   Area->setObjectName(QStringFromCp1251(Template.Name));
+  Area->setAccessibleName(QStringFromCp1251(Template.Caption));
   Area->setFrameShape(QFrame::NoFrame);
   Area->setFocusPolicy(Qt::NoFocus);
   // The pages come in the tab order after the tab row, in the order they were made; a page

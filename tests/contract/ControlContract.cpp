@@ -676,6 +676,9 @@ std::string ControlContract::FocusedName() {
   return Focused;
 }
 
+// The edit box of each page of the pages form.
+const char* const PageEdits[] = {"FirstEdit", "SecondEdit", "ThirdEdit"};
+
 TEST_P(ControlContract, PageControlShowsItsFirstPageAndPagesChosenFromCodeRaiseNothing) {
   struct TRow {
     const char* Case;
@@ -695,6 +698,11 @@ TEST_P(ControlContract, PageControlShowsItsFirstPageAndPagesChosenFromCodeRaiseN
     Subject.Pages->SetActivePageIndex(Row.Chosen);
     EXPECT_EQ(Subject.Pages->ActivePageIndex(), Row.Shown);
     EXPECT_EQ(Driver->ShownPage(*Subject.Pages), Row.Shown);
+    for (int Page = 0; Page < 3; ++Page) {
+      EXPECT_EQ(Driver->Visible(Subject.Control(PageEdits[Page])), Page == Row.Shown)
+          << PageEdits[Page];
+    }
+    EXPECT_TRUE(Driver->Visible(*Subject.After));
     EXPECT_EQ(Choices, std::vector<int>{});
   }
   EXPECT_EQ(Pages->Pages->ClassName(), "TPageControl");
@@ -722,9 +730,6 @@ TEST_P(ControlContract, PageChosenFromCodeTakesTheFocusOffTheHiddenPageOnly) {
     EXPECT_EQ(Choices, std::vector<int>{});
   }
 }
-
-// The edit box of each page of the pages form.
-const char* const PageEdits[] = {"FirstEdit", "SecondEdit", "ThirdEdit"};
 
 TEST_P(ControlContract, ClickOnATabShowsItsPageRaisesChangeOnceAndFocusesTheTabRow) {
   struct TRow {

@@ -40,8 +40,8 @@ void AnswerMessageBox(std::function<void(const QMessageBox&)> Inspect) {
 }
 // A resizable form of 500 x 400 at 120 pixels per inch: a page control that stretches with
 // it, over a page whose controls reach further down than the page shows once the form is
-// small, and a button that keeps to the bottom right corner of the form, as another does
-// to that of the page.
+// small, a button that keeps to the bottom right corner of the form, as another does to
+// that of the page, and a label, sized by its text, that keeps to the right side.
 class TResizableForm : public TForm {
  public:
   explicit TResizableForm(TWidgetSet& WidgetSet)
@@ -55,6 +55,9 @@ class TResizableForm : public TForm {
         *Page, Anchored(Captioned(At("PageCorner", 380, 260, 75, 25, 2), "Угол"), BottomRight)));
     Corner = Own(Widgets().NewButton(
         Window(), Anchored(Captioned(At("Corner", 417, 364, 75, 25, 1), "Закрыть"), BottomRight)));
+    Note =
+        Own(Widgets().NewLabel(Window(), Anchored(Captioned(At("Note", 300, 364, 100, 16), "Метка"),
+                                                  {false, true, true, false})));
   }
 
   static constexpr TAnchors BottomRight{false, false, true, true};
@@ -64,6 +67,7 @@ class TResizableForm : public TForm {
   TEdit* Far;
   TButton* PageCorner;
   TButton* Corner;
+  TLabel* Note;
 };
 
 // The distances of Control's right and bottom sides to those of its parent.
@@ -397,10 +401,13 @@ void TQtFormTest::resizedFormKeepsAnchoredControlsAndItsPageScrolls() {
   Resized.Show();
   QWidget* Window = Widget(Resized.Window());
   QVERIFY(QTest::qWaitForWindowExposed(Window));
-  // Designed at 120 pixels per inch, shown at 96: 400 x 320, down to 320 x 240.
-  QCOMPARE(Window->size(), QSize(400, 320));
-  QCOMPARE(Window->minimumSize(), QSize(320, 240));
-  QVERIFY(Window->maximumWidth() > 400 && Window->maximumHeight() > 320);
+  // Designed at 120 pixels per inch: 500 x 400, down to 400 x 300, at the screen's density.
+  const double Scale = TemplateScale(Window->screen(), 120);
+  const auto Scaled = [Scale](int Pixels) { return qRound(Pixels * Scale); };
+  const QSize Client(Scaled(500), Scaled(400));
+  QCOMPARE(Window->size(), Client);
+  QCOMPARE(Window->minimumSize(), QSize(Scaled(400), Scaled(300)));
+  QVERIFY(Window->maximumWidth() > Client.width() && Window->maximumHeight() > Client.height());
   QVERIFY(Window->windowFlags() & Qt::WindowMaximizeButtonHint);
 
   QWidget* Corner = Widget(*Resized.Corner);
@@ -412,25 +419,29 @@ void TQtFormTest::resizedFormKeepsAnchoredControlsAndItsPageScrolls() {
   const QSize PageCornerDistance = DistanceToBottomRight(*PageCorner);
   const QPoint PageCornerFirst = PageCorner->pos();
   // Its template's place: the page shows more than its controls need, never less.
-  const QRect PageCornerDesigned(304, 208, 60, 20);
+  const QRect PageCornerDesigned(Scaled(380), Scaled(260), Scaled(75), Scaled(25));
   QVERIFY(PageCornerFirst.x() >= PageCornerDesigned.x());
   QVERIFY(PageCornerFirst.y() >= PageCornerDesigned.y());
   const int PagesWidth = Widget(*Resized.Pages)->width();
+  QWidget* Note = Widget(*Resized.Note);
+  const QRect NoteFirst = Note->geometry();
+  QVERIFY(NoteFirst.width() != Scaled(100));  // sized by its text, not by its template
 
   // Larger: the corners follow the sides, the page control stretches, nothing scrolls.
-  Window->resize(500, 400);
-  QTRY_COMPARE(Window->size(), QSize(500, 400));
+  Window->resize(Client + QSize(100, 80));
+  QTRY_COMPARE(Window->size(), Client + QSize(100, 80));
   // The pages follow their page control as its layout comes round.
   QTRY_COMPARE(PageCorner->pos(), PageCornerFirst + QPoint(100, 80));
   QCOMPARE(DistanceToBottomRight(*PageCorner), PageCornerDistance);
   QCOMPARE(DistanceToBottomRight(*Corner), CornerDistance);
   QCOMPARE(Widget(*Resized.Pages)->width(), PagesWidth + 100);
+  QCOMPARE(Note->geometry(), NoteFirst.translated(100, 0));
   QVERIFY(!Area->verticalScrollBar()->isVisible());
 
   // As small as it goes: the form's corner still follows; the page keeps its controls where
   // they were designed and scrolls instead.
   Window->resize(Window->minimumSize());
-  QTRY_COMPARE(Window->size(), QSize(320, 240));
+  QTRY_COMPARE(Window->size(), QSize(Scaled(400), Scaled(300)));
   QCOMPARE(DistanceToBottomRight(*Corner), CornerDistance);
   QTRY_VERIFY(Area->verticalScrollBar()->isVisible());
   QTRY_VERIFY(Area->horizontalScrollBar()->isVisible());
