@@ -825,7 +825,8 @@ void TFlightForm::Edit1Change(TObject* Sender) {
     if (Field.Measure) {
       const TNumber Typed = Converted(Read(*(this->*Field.Edit)), Field, *this, ToBaseUnit);
       if (Typed.Value) {
-        FTyped[this->*Field.Edit] = *Typed.Value;
+        FTyped[this->*Field.Edit] = {(this->*Field.Edit)->Text(),
+                                     ChosenUnit(*this, *Field.Measure).Size, *Typed.Value};
       } else {
         FTyped.erase(this->*Field.Edit);
       }
@@ -847,13 +848,14 @@ void TFlightForm::DropDownList1Change(TObject* Sender) {
   int& Choice = FUnitChoices[static_cast<std::size_t>(Changed - std::begin(UnitLists))];
   const TUnit& To = ChosenUnit(*this, Units);
   // Every number typed in the list's measure, rewritten in the new unit from what the user
-  // typed, so that choosing units back and forth gives the typed text back; none is written
-  // unless all can be.
+  // typed, and in the unit it was typed in as it was typed, so that choosing units back and
+  // forth gives the typed text back; none is written unless all can be.
   std::vector<std::pair<TEdit*, std::string>> Rewritten;
   for (const TField& Field : FieldRows) {
-    const auto Typed = FTyped.find(this->*Field.Edit);
-    if (Field.Measure != &Units || Typed == FTyped.end()) continue;
-    const auto Text = FieldTextIn(Typed->second, To);
+    const auto Kept = FTyped.find(this->*Field.Edit);
+    if (Field.Measure != &Units || Kept == FTyped.end()) continue;
+    const TTyped& Typed = Kept->second;
+    const auto Text = Typed.Unit == To.Size ? Typed.Text : FieldTextIn(Typed.Base, To);
     if (!Text) {
       (this->*Units.List)->SetItemIndex(Choice);
       MessageBeep(0);

@@ -354,10 +354,16 @@ class TFlightForm : public TForm {
   TFlightOutcome<Extended> FViewRapidity{true, std::nullopt};
   // The item each unit list held before the user's last choice, in the order of the lists.
   std::vector<int> FUnitChoices;
-  // Each distance, time and exhaust speed the user typed, in light years, years or
-  // fractions of c, for the unit lists to write in another unit; none for an input without
-  // a number.
-  std::map<const TEdit*, Extended> FTyped;
+  // A distance, time or exhaust speed as the user typed it: the text, the unit it was typed
+  // in, and its size in light years, years or fractions of c.
+  struct TTyped {
+    std::string Text;
+    const TUnitSize* Unit;
+    Extended Base;
+  };
+  // Each such input's, for the unit lists to write in another unit; none for an input
+  // without a number.
+  std::map<const TEdit*, TTyped> FTyped;
   // Set while a change of unit rewrites the inputs, which are then shown once, together.
   bool FRewritingUnits = false;
 };

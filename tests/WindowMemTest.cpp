@@ -18,7 +18,12 @@ class TMemWindowDriver final : public TWindowDriver {
   void Type(TControl& Box, const std::string& Keys) override {
     OnMemBox(Box, [&Keys](auto& Mem) { Mem.TypeText(Cp1251FromUtf8(Keys)); });
   }
+  // A list takes the arrow keys, one item a key; a box every key.
   void Press(TControl& Control, TKey Key) override {
+    if (auto* List = dynamic_cast<TMemDropDownList*>(&Control)) {
+      List->Choose(List->ItemIndex() + (Key == TKey::Down) - (Key == TKey::Up));
+      return;
+    }
     OnMemBox(Control, [Key](auto& Mem) { Mem.Press(Key); });
   }
   void Paste(TControl& Box, const std::string& Text) override {

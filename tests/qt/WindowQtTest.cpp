@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -93,6 +94,7 @@ class TQtWindowDriver final : public TDesktopDriver {
       return Utf8(Button->text());
     }
     if (const auto* Box = qobject_cast<const QComboBox*>(Widget)) return Utf8(Box->currentText());
+    if (const auto* Label = qobject_cast<const QLabel*>(Widget)) return Utf8(Label->text());
     throw std::invalid_argument("no text to read on " + Utf8(Widget->objectName()));
   }
   std::string Hint(const TForm& /*Form*/, const TControl& Control) override {

@@ -212,14 +212,19 @@ TEST_P(FlightWindow, ChangingAUnitKeepsTheTrip) {
     EXPECT_EQ(Driver->Text(*Flight->Label30), Row.StayCaption);
     EXPECT_EQ(Texts({&TFlightForm::Edit31, &TFlightForm::Edit32}), Years);
   }
-  Driver->Choose(*Flight->DropDownList1, 0);
+  // The widest number a field holds, in light years, in parsecs (a step down the list with the
+  // arrow key), then not in astronomical units, and back in light years as it was typed.
   Enter(&TFlightForm::Edit3, "999999999999999999999");
+  Driver->Press(*Flight->DropDownList1, TKey::Down);
+  EXPECT_EQ(Text(&TFlightForm::Edit3), "306601393785551000000");
   const long Beeps = BeepCount();
-  Driver->Choose(*Flight->DropDownList1, 3);
-  EXPECT_EQ(Driver->Chosen(*Flight->DropDownList1), 0) << "light years stay chosen";
+  Driver->Press(*Flight->DropDownList1, TKey::Down);
+  EXPECT_EQ(Driver->Chosen(*Flight->DropDownList1), 1) << "parsecs stay chosen";
   EXPECT_EQ(BeepCount() - Beeps, 1);
-  EXPECT_EQ(Text(&TFlightForm::Edit3), "999999999999999999999");
-  EXPECT_EQ(Text(&TFlightForm::Edit7), "4,24");
+  EXPECT_EQ(Text(&TFlightForm::Edit3), "306601393785551000000");
+  Driver->Press(*Flight->DropDownList1, TKey::Up);
+  EXPECT_EQ(Texts({&TFlightForm::Edit3, &TFlightForm::Edit7}),
+            (std::vector<std::string>{"999999999999999999999", "4,24"}));
 }
 
 // A named engine writes its exhaust speed in the unit chosen for it, and the fuel follows;
