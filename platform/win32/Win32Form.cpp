@@ -93,10 +93,15 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
                           WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                           CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance(), nullptr);
     }
-    RECT Frame = {0, 0, Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale)};
-    AdjustWindowRectExForDpi(&Frame, Style, FALSE, WS_EX_CONTROLPARENT, Dpi);
-    PlaceOnWorkArea(Scaled(Template.Left, Scale), Scaled(Template.Top, Scale),
-                    Frame.right - Frame.left, Frame.bottom - Frame.top);
+    const RECT Client = {0, 0, Scaled(Template.ClientWidth, Scale),
+                         Scaled(Template.ClientHeight, Scale)};
+    RECT Frame = Client;
+    // By the style the window was made with, a resizable one's thicker border included.
+    AdjustWindowRectExForDpi(&Frame, static_cast<DWORD>(GetWindowLongW(Window, GWL_STYLE)), FALSE,
+                             WS_EX_CONTROLPARENT, Dpi);
+    PlaceOnWorkArea({Scaled(Template.Left, Scale), Scaled(Template.Top, Scale)},
+                    {Client.right, Client.bottom},
+                    MarginsAround(ScreenRect(Client), ScreenRect(Frame)));
   }
 
   ~TWin32FormWindow() override {
@@ -235,18 +240,27 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
     return Window && IsWindowEnabled(Window) && (GetWindowLongW(Window, GWL_STYLE) & WS_VISIBLE);
   }
 
-  // The designed place, moved as little as needed to show the whole window on the
-  // work area of the monitor nearest to it.
-  void PlaceOnWorkArea(int Left, int Top, int Width, int Height) {
-    const RECT Wanted = {Left, Top, Left + Width, Top + Height};
+  // The window's frame at Corner, its client area of Client's size within it by Margins,
+  // moved as little as needed to show the whole frame on the work area of the monitor nearest
+  // to it; a resizable window larger than that area made as small as needed to fit.
+  void PlaceOnWorkArea(TScreenPoint Corner, TScreenSize Client, const TFrameMargins& Margins) {
+    const auto FrameAt = [&](TScreenPoint At, TScreenSize Size) {
+      return FrameAround({At.X + Margins.Left, At.Y + Margins.Top, Size.Width, Size.Height},
+                         Margins);
+    };
+    TScreenRect Frame = FrameAt(Corner, Client);
+    const RECT Wanted = {Frame.Left, Frame.Top, Frame.Left + Frame.Width, Frame.Top + Frame.Height};
     MONITORINFO Monitor = {};
     Monitor.cbSize = sizeof Monitor;
     if (GetMonitorInfoW(MonitorFromRect(&Wanted, MONITOR_DEFAULTTONEAREST), &Monitor)) {
-      const RECT& Work = Monitor.rcWork;
-      Left = std::max<int>(Work.left, std::min<int>(Left, Work.right - Width));
-      Top = std::max<int>(Work.top, std::min<int>(Top, Work.bottom - Height));
+      // Windows places in device pixels: the scale is 1.
+      const TScreenRect Work = ScreenRect(Monitor.rcWork);
+      const bool Resizable = (GetWindowLongW(Handle(), GWL_STYLE) & WS_THICKFRAME) != 0;
+      const TScreenSize Size = OpeningSize(Client, Margins, Work, 1, Resizable);
+      Frame = FrameAt(PlacedWhole(FrameAt(Corner, Size), Work, 1), Size);
     }
-    SetWindowPos(Handle(), nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Handle(), nullptr, Frame.Left, Frame.Top, Frame.Width, Frame.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   // The form's controls in tab order: the children of each window by TabOrder, the

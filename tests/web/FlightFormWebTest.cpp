@@ -78,4 +78,19 @@ TEST_F(FlightFormWebTest, TheTitleBarDragsTheWindow) {
   EXPECT_DOUBLE_EQ(std::stod(Ask(Top)), Was[1] + 30);
 }
 
+// Opened again from «Полёт…», it stands beside the main window once more, where a drag had
+// moved it away.
+TEST_F(FlightFormWebTest, OpensAgainBesideTheMainWindowUndragged) {
+  const std::string Left = Frame() + ".getBoundingClientRect().left";
+  const std::string Top = Frame() + ".getBoundingClientRect().top";
+  const double Beside[] = {std::stod(Ask(Left)), std::stod(Ask(Top))};
+  Drag(IdOf(Flight->Window()) + "-title", 40, 30);
+  ASSERT_NE(std::stod(Ask(Top)), Beside[1]) << "the drag moved it";
+  ClickElement(IdOf(Flight->Window()) + "-close");
+  Click(*Form->Button5);
+  EXPECT_TRUE(Is(Shown()));
+  EXPECT_DOUBLE_EQ(std::stod(Ask(Left)), Beside[0]);
+  EXPECT_DOUBLE_EQ(std::stod(Ask(Top)), Beside[1]);
+}
+
 }  // namespace

@@ -172,6 +172,11 @@ mergeInto(LibraryManager.library, {
     var beside = KvPage.elements[anchor].kvFrame;
     frame.style.order = beside.style.order;
     beside.after(frame);
+    // Beside the main window where that is now, as a desktop places it: undragged, its title
+    // bar in the row's place, not wherever a drag left it.
+    frame.kvDx = 0;
+    frame.kvDy = 0;
+    frame.style.translate = '';
     _kv_show_window(number);
     frame.scrollIntoView({block: 'nearest', inline: 'nearest'});
   },
