@@ -399,7 +399,9 @@ TEST_F(FlightCalcTest, MessagesFollowTheFlight) {
     EXPECT_EQ(Start->Distance, 0) << Name;
     EXPECT_EQ(CalcMessageToEarth(Flight, 0), Extended(0)) << Name;
     ExpectNear(News->LatestNews + 2 * Distance, News->EarthHears, Name + ", T - D and T + D");
-    for (const int Tenths : {1, 3, 5, 7, 9, 12}) {
+    // Not half of T − D, the midpoint of a flight without a coast: there t − x barely moves
+    // while the ship covers years, and a sending time pins the meeting down no better.
+    for (const int Tenths : {1, 3, 4, 7, 9, 12}) {
       const Extended SentAt = News->LatestNews * Tenths / 10;
       const std::string What = Name + ", sent at " + FloatToStr(SentAt);
       const auto Message = CalcMessageToShip(Flight, SentAt);
