@@ -4,7 +4,7 @@
 // as the distance, the time aboard and the stay, speed 2 as the speed, the acceleration,
 // the speed cap and the exhaust speed, 1 + speed 1 as the deadline, leaving in 2100 at 30,
 // and the units changing from row to row; then the voyage's further results (see
-// VoyageColumns). The Linux and the Windows build print the same table when their number
+// VoyageColumns) and what the crew sees and meets (ShipColumns). The Linux and the Windows build print the same table when their number
 // routines agree; the script tools/digits-crosscheck compares the two.
 //
 // Usage: DigitsTable SEED COUNT [FIRST]
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/FlightCalc.h"
+#include "app/ShipCalc.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "platform/SysUtils.h"
@@ -106,6 +107,33 @@ std::string VoyageColumns(Extended Distance, Extended Acceleration) {
   return Line;
 }
 
+// What the crew sees and meets at Speed: its rapidity, the sky's speed, Doppler factors, cone
+// and ring, where a star at Angle degrees (speed 1 times 180) appears, Angle light years as
+// measured aboard, a wavelength of Angle ahead and behind; the energy of Angle kilograms at
+// Speed, and the bow gas at Speed through Angle protons a cubic centimetre.
+std::string ShipColumns(Extended Angle, Extended Speed) {
+  TResults View, Seen, Energy, Gas;
+  if (const auto Rapidity = CalcRapidity(Speed)) {
+    if (const auto V = CalcShipView(*Rapidity)) {
+      View = std::vector{*Rapidity,          V->Speed,       V->DopplerAhead,
+                         V->DopplerBehind,   V->ForwardCone, V->UnchangedRing};
+    }
+    const auto Star =
+        CalcAberration(*Rapidity, Calculate([](Extended A) { return A * 180; }, Angle));
+    const auto Aboard = CalcDistanceAboard(*Rapidity, Angle);
+    const auto Light = CalcWavelengths(*Rapidity, Angle);
+    if (Star && Aboard && Light) Seen = std::vector{*Star, *Aboard, Light->Ahead, Light->Behind};
+  }
+  if (const auto E = CalcKineticEnergy(Angle, Speed)) Energy = std::vector{E->Joules, E->Megatons};
+  if (const auto G = CalcBowGas(Speed, Angle)) Gas = std::vector{G->ProtonEnergy, G->Power};
+  std::string Line;
+  Append(Line, View, 6);
+  Append(Line, Seen, 4);
+  Append(Line, Energy, 2);
+  Append(Line, Gas, 2);
+  return Line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,7 +172,11 @@ int main(int argc, char** argv) {
       Button->Click();
       Line += ' ' + Form.Edit1->Text() + ' ' + Form.Edit2->Text();
     }
-    // Each distance unit in turn, and days every other four rows.
+    // Each distance unit in turn, and days every other four rows, chosen with the distances
+    // and times empty, so that the units rewrite none of the last row's.
+    for (TEdit* Input : {Flight.Edit3, Flight.Edit7, Flight.Edit20, Flight.Edit24, Flight.Edit30}) {
+      Input->SetText("");
+    }
     dynamic_cast<TMemDropDownList&>(*Flight.DropDownList1).Choose(static_cast<int>(Row % 4));
     dynamic_cast<TMemDropDownList&>(*Flight.DropDownList2).Choose(static_cast<int>(Row / 4 % 2));
     // "0,ddd" becomes the factor "1,ddd", just above 1, and a deadline just past the distance.
@@ -165,6 +197,7 @@ int main(int argc, char** argv) {
       Line += ' ' + Result->Text();
     }
     Line += VoyageColumns(Read(First), Read(Second));
+    Line += ShipColumns(Read(First), Read(Second));
     Line += '\n';
     std::fwrite(Line.data(), 1, Line.size(), stdout);
   }
