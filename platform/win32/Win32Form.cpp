@@ -3,6 +3,7 @@
 
 #include "Win32Control.h"
 #include "Win32Controls.h"
+#include "Win32Pages.h"
 #include "Win32Text.h"
 #include "platform/Placement.h"
 
@@ -68,22 +69,26 @@ void RegisterFormClass() {
 }
 
 // A form's client area: a top-level window with a caption, a system menu and a close
-// button, of fixed size. Esc leaves it open, unless its template closes it on Escape;
-// closing it hides it, and Windows activates the window behind it.
+// button, of fixed size unless its template makes it resizable. Esc leaves it open, unless
+// its template closes it on Escape; closing it hides it, and Windows activates the window
+// behind it.
 class TWin32FormWindow final : public TFormWindow, public TWin32Window, public TWin32FormFacts {
  public:
   TWin32FormWindow(const TFormTemplate& Template, std::shared_ptr<TWin32Session> Session)
       : CloseOnEscape(Template.CloseOnEscape),
+        FStyle(Template.Resizable ? FixedStyle | WS_THICKFRAME | WS_MAXIMIZEBOX : FixedStyle),
         FSession(std::move(Session)),
         FPixelsPerInch(Template.PixelsPerInch),
         FFontHeight(Template.FontHeight),
         FFontFace(FontFace(Template.FontName)) {
     RegisterFormClass();
     HWND Window = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass,
-                                  WideFromCp1251(Template.Caption).c_str(), Style, Template.Left,
+                                  WideFromCp1251(Template.Caption).c_str(), FStyle, Template.Left,
                                   Template.Top, 1, 1, nullptr, nullptr, Instance(), nullptr);
     if (!Window) throw std::runtime_error("cannot make the form's window");
     Attach(Window);
+    Designed = {Template.Left, Template.Top, Template.Left + Template.ClientWidth,
+                Template.Top + Template.ClientHeight};
     // The monitor the designed place lies on sets the density.
     const UINT Dpi = GetDpiForWindow(Window);
     SetDensity(Dpi);
@@ -93,10 +98,8 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
                           WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                           CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance(), nullptr);
     }
-    RECT Frame = {0, 0, Scaled(Template.ClientWidth, Scale), Scaled(Template.ClientHeight, Scale)};
-    AdjustWindowRectExForDpi(&Frame, Style, FALSE, WS_EX_CONTROLPARENT, Dpi);
-    PlaceOnWorkArea(Scaled(Template.Left, Scale), Scaled(Template.Top, Scale),
-                    Frame.right - Frame.left, Frame.bottom - Frame.top);
+    const SIZE Frame = FrameAround(Template.ClientWidth, Template.ClientHeight, Dpi);
+    PlaceOnWorkArea(Scaled(Template.Left, Scale), Scaled(Template.Top, Scale), Frame.cx, Frame.cy);
   }
 
   ~TWin32FormWindow() override {
@@ -156,7 +159,12 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
       Index = (Index + (Backward ? Count - 1 : 1)) % Count;
       TWin32Window* Control = Chain[static_cast<std::size_t>(Index)];
       if (!IsReachable(Control)) continue;
-      SetFocus(Control->Handle());
+      HWND Focused = Control->Handle();
+      SetFocus(Focused);
+      for (HWND Holder = GetParent(Focused); Holder && Holder != Handle();
+           Holder = GetParent(Holder)) {
+        if (TWin32Window* Container = WindowOf(Holder)) Container->Reveal(Focused);
+      }
       Control->FocusedByTab();
       return;
     }
@@ -196,6 +204,20 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
       }
+      case WM_SIZE:
+        LayOut(Scale);
+        break;
+      case WM_GETMINMAXINFO:
+        if (FStyle & WS_THICKFRAME) {
+          // Half the designed size still shows the controls the user is at; the pages
+          // scroll to the others.
+          const SIZE Least =
+              FrameAround((Designed.right - Designed.left) / 2,
+                          (Designed.bottom - Designed.top) / 2, GetDpiForWindow(Window));
+          reinterpret_cast<MINMAXINFO*>(L)->ptMinTrackSize = {Least.cx, Least.cy};
+          return 0;
+        }
+        break;
       case WM_ACTIVATE:
         // As a dialog does: the focus leaves with the window and comes back with it.
         if (LOWORD(W) == WA_INACTIVE) {
@@ -215,7 +237,16 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
   const bool CloseOnEscape;
 
  private:
-  static constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  const DWORD FStyle;
+  static constexpr DWORD FixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+  // The size of the window whose client area is Width by Height at the template's density,
+  // at Dpi pixels per inch.
+  SIZE FrameAround(int Width, int Height, UINT Dpi) const {
+    RECT Frame = {0, 0, Scaled(Width, Scale), Scaled(Height, Scale)};
+    AdjustWindowRectExForDpi(&Frame, FStyle, FALSE, WS_EX_CONTROLPARENT, Dpi);
+    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
+  }
 
   // Its own flags, not its parents': the form itself may still be hidden.
   // The scale and the font for Dpi pixels per inch.
@@ -236,13 +267,18 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
   }
 
   // The designed place, moved as little as needed to show the whole window on the
-  // work area of the monitor nearest to it.
+  // work area of the monitor nearest to it; a resizable window larger than the work area is
+  // made as large as it.
   void PlaceOnWorkArea(int Left, int Top, int Width, int Height) {
     const RECT Wanted = {Left, Top, Left + Width, Top + Height};
     MONITORINFO Monitor = {};
     Monitor.cbSize = sizeof Monitor;
     if (GetMonitorInfoW(MonitorFromRect(&Wanted, MONITOR_DEFAULTTONEAREST), &Monitor)) {
       const RECT& Work = Monitor.rcWork;
+      if (FStyle & WS_THICKFRAME) {
+        Width = std::min<int>(Width, Work.right - Work.left);
+        Height = std::min<int>(Height, Work.bottom - Work.top);
+      }
       Left = std::max<int>(Work.left, std::min<int>(Left, Work.right - Width));
       Top = std::max<int>(Work.top, std::min<int>(Top, Work.bottom - Height));
     }
@@ -269,7 +305,9 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
         [](const TWin32Window* A, const TWin32Window* B) { return A->TabOrder < B->TabOrder; });
     for (TWin32Window* Control : Children) {
       if (Control->TakesFocus) Chain.push_back(Control);
-      CollectTabChain(Control->Handle(), Chain);
+      // The controls of a page whose tab is not chosen are out of reach.
+      if (GetWindowLongW(Control->Handle(), GWL_STYLE) & WS_VISIBLE)
+        CollectTabChain(Control->Handle(), Chain);
     }
   }
 
@@ -295,10 +333,21 @@ bool ControlWantsKey(const MSG& Message) {
 bool HandleFormKey(const MSG& Message) {
   auto* Form = dynamic_cast<TWin32FormWindow*>(WindowOf(GetAncestor(Message.hwnd, GA_ROOT)));
   if (!Form) return false;
-  const auto Plain = [] { return GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0; };
+  const bool Ctrl = GetKeyState(VK_CONTROL) < 0;
+  const bool Alt = GetKeyState(VK_MENU) < 0;
+  const bool Shift = GetKeyState(VK_SHIFT) < 0;
+  const auto Plain = [Ctrl, Alt] { return !Ctrl && !Alt; };
   if (Message.message == WM_KEYDOWN && Message.wParam == VK_TAB && Plain()) {
-    Form->Tab(Message.hwnd, GetKeyState(VK_SHIFT) < 0);
+    Form->Tab(Message.hwnd, Shift);
     return true;
+  }
+  if (Message.message == WM_KEYDOWN && Ctrl && !Alt) {
+    // The keys that turn the pages of a property sheet.
+    const int Steps = Message.wParam == VK_TAB     ? (Shift ? -1 : 1)
+                      : Message.wParam == VK_NEXT  ? 1
+                      : Message.wParam == VK_PRIOR ? -1
+                                                   : 0;
+    if (Steps != 0 && TurnPage(Form->Handle(), Message.hwnd, Steps)) return true;
   }
   if (Message.message == WM_KEYDOWN && Message.wParam == VK_ESCAPE && Plain() &&
       Form->CloseOnEscape && !ControlWantsKey(Message)) {
