@@ -163,16 +163,20 @@ class TWin32TabSheet final : public TWin32Control<TTabSheet> {
     if (FShowingBars) return;
     FShowingBars = true;
     const SIZE Needed = Extent();
-    RECT Before = {};
-    RECT After = {};
-    // A bar shown on one side narrows the other; two rounds settle both.
-    for (int Round = 0; Round < 3; ++Round) {
-      GetClientRect(Handle(), &Before);
-      SetRange(SB_HORZ, Needed.cx, Before.right);
-      SetRange(SB_VERT, Needed.cy, Before.bottom);
-      GetClientRect(Handle(), &After);
-      if (EqualRect(&Before, &After)) break;
-    }
+    // The page has no border: its whole window is what it shows without bars.
+    RECT Whole = {};
+    GetWindowRect(Handle(), &Whole);
+    const LONG Width = Whole.right - Whole.left;
+    const LONG Height = Whole.bottom - Whole.top;
+    const UINT Dpi = GetDpiForWindow(Handle());
+    const int BarWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, Dpi);
+    const int BarHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, Dpi);
+    // A bar on one side narrows the other, which may then need its own.
+    bool Across = Needed.cx > Width;
+    bool Down = Needed.cy > Height - (Across ? BarHeight : 0);
+    Across = Needed.cx > Width - (Down ? BarWidth : 0);
+    SetRange(SB_HORZ, Needed.cx, Width - (Down ? BarWidth : 0));
+    SetRange(SB_VERT, Needed.cy, Height - (Across ? BarHeight : 0));
     FShowingBars = false;
     ScrollTo(FOffset);
   }
