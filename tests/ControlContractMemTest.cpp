@@ -28,6 +28,14 @@ class TMemDriver final : public TContractDriver {
       Mem.Choose(Mem.ItemIndex() + (Steps > 0 ? 1 : -1));
     }
   }
+  void ClickTab(TPageControl& Pages, int Index) override {
+    FWidgets.Focus(Pages);
+    dynamic_cast<TMemPageControl&>(Pages).Choose(Index);
+  }
+  int ShownPage(const TPageControl& Pages) override { return Pages.ActivePageIndex(); }
+  void Focus(TControl& Control) override { FWidgets.Focus(Control); }
+  bool HasFocus(const TControl& Control) override { return FWidgets.Focused == &Control; }
+  void PressFocused(TKey Key) override { FWidgets.Press(Key); }
 
  private:
   TMemWidgetSet FWidgets;

@@ -31,6 +31,10 @@ class TMemWindowDriver final : public TWindowDriver {
     dynamic_cast<TMemDropDownList&>(List).Choose(Index);
   }
   void Click(TControl& Control) override { dynamic_cast<TButton&>(Control).Click(); }
+  void ClickTab(TControl& Pages, int Index) override {
+    FWidgets.Focus(Pages);
+    dynamic_cast<TMemPageControl&>(Pages).Choose(Index);
+  }
   TMessageSeen AnswerMessage(const std::function<void()>& Opening) override {
     const std::size_t Shown = FWidgets.Informations.size();
     Opening();
@@ -67,6 +71,9 @@ class TMemWindowDriver final : public TWindowDriver {
   }
   int Chosen(const TControl& List) override {
     return dynamic_cast<const TDropDownList&>(List).ItemIndex();
+  }
+  int ShownPage(const TControl& Pages) override {
+    return dynamic_cast<const TPageControl&>(Pages).ActivePageIndex();
   }
   std::string ClipboardText() override { return Utf8FromCp1251(FWidgets.Clipboard); }
   std::string ClipboardLineBreak() override { return "\n"; }

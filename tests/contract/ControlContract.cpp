@@ -57,6 +57,7 @@ void ControlContract::SetUp() {
 }
 
 void ControlContract::TearDown() {
+  Pages.reset();
   Form.reset();
   Driver.reset();
   Changes.clear();
@@ -595,5 +596,269 @@ TEST_P(ControlContract, DropDownListRaisesChangeOnceForTheUsersChoice) {
     Driver->Step(*Form->List, Row.Steps);
     EXPECT_EQ(Choices, Row.Choices);
     EXPECT_EQ(Form->List->ItemIndex(), Row.Choices.empty() ? Row.From : Row.Choices.back());
+  }
+}
+
+// Page controls
+
+// A button, a page control of three pages and a button, in this tab order. The first page's
+// controls were made in another order than their tab order; the third page's edit box sits
+// in a group box.
+class ControlContract::TPagesForm : public TForm {
+ public:
+  explicit TPagesForm(TWidgetSet& WidgetSet)
+      : TForm(WidgetSet, DialogForm("PagesForm", "Pages", 40, 40, 480, 320)) {
+    Before =
+        Own(Widgets().NewButton(Window(), Captioned(At("Before", 16, 16, 75, 25, 0), "Before")));
+    Pages = Own(Widgets().NewPageControl(Window(), At("Pages", 16, 48, 448, 216, 1)));
+    TTabSheet* First =
+        Own(Widgets().NewTabSheet(*Pages, Captioned(At("First", 0, 0, 0, 0), "First")));
+    FirstEdit = Own(Widgets().NewEdit(*First, At("FirstEdit", 16, 56, 153, 24, 1)));
+    FirstButton =
+        Own(Widgets().NewButton(*First, Captioned(At("FirstButton", 16, 16, 75, 25, 0), "Do")));
+    FirstCombo = Own(Widgets().NewComboBox(*First, At("FirstCombo", 192, 56, 153, 24, 2)));
+    TTabSheet* Second =
+        Own(Widgets().NewTabSheet(*Pages, Captioned(At("Second", 0, 0, 0, 0), "Second")));
+    SecondEdit = Own(Widgets().NewEdit(*Second, At("SecondEdit", 16, 16, 153, 24, 0)));
+    TTabSheet* Third = Own(Widgets().NewTabSheet(
+        *Pages, Captioned(At("Third", 0, 0, 0, 0), "\xD2\xF0\xE5\xF2\xFC\xFF")));
+    TGroupBox* Group =
+        Own(Widgets().NewGroupBox(*Third, Captioned(At("ThirdGroup", 8, 8, 361, 81, 0), "Group")));
+    ThirdEdit = Own(Widgets().NewEdit(*Group, At("ThirdEdit", 16, 32, 153, 24, 0)));
+    After = Own(Widgets().NewButton(Window(), Captioned(At("After", 16, 280, 75, 25, 2), "After")));
+    Sheets = {First, Second, Third};
+  }
+
+  // The controls that take the focus, each with its name.
+  std::vector<std::pair<const TControl*, std::string>> Named() const {
+    return {{Before, "Before"},         {Pages, "Pages"},
+            {FirstEdit, "FirstEdit"},   {FirstButton, "FirstButton"},
+            {FirstCombo, "FirstCombo"}, {SecondEdit, "SecondEdit"},
+            {ThirdEdit, "ThirdEdit"},   {After, "After"}};
+  }
+  TControl& Control(const std::string& Name) const {
+    for (const auto& [Each, EachName] : Named()) {
+      if (EachName == Name) return const_cast<TControl&>(*Each);
+    }
+    throw std::invalid_argument("no control " + Name);
+  }
+
+  TButton* Before;
+  TPageControl* Pages;
+  std::vector<TTabSheet*> Sheets;
+  TEdit* FirstEdit;
+  TButton* FirstButton;
+  TComboBox* FirstCombo;
+  TEdit* SecondEdit;
+  TEdit* ThirdEdit;
+  TButton* After;
+};
+
+ControlContract::TPagesForm& ControlContract::FreshPages() {
+  TearDown();
+  Driver = GetParam().NewDriver();
+  Pages = std::make_unique<TPagesForm>(Driver->Widgets());
+  Pages->Pages->OnChange = [this](TObject* Sender) {
+    Choices.push_back(dynamic_cast<TPageControl&>(*Sender).ActivePageIndex());
+  };
+  Pages->Show();
+  Driver->Shown(*Pages);
+  return *Pages;
+}
+
+std::string ControlContract::FocusedName() {
+  std::string Focused;
+  for (const auto& [Control, Name] : Pages->Named()) {
+    if (!Driver->HasFocus(*Control)) continue;
+    EXPECT_EQ(Focused, "") << "two controls hold the focus: " << Focused << " and " << Name;
+    Focused = Name;
+  }
+  return Focused;
+}
+
+TEST_P(ControlContract, PageControlShowsItsFirstPageAndPagesChosenFromCodeRaiseNothing) {
+  struct TRow {
+    const char* Case;
+    int Chosen;  // from code, on the first page
+    int Shown;   // the page shown then
+  };
+  const TRow Rows[] = {
+      {"another page", 1, 1},     {"the last page", 2, 2},    {"the page shown", 0, 0},
+      {"below the pages", -1, 0}, {"beyond the pages", 3, 0},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Case);
+    TPagesForm& Subject = FreshPages();
+    EXPECT_EQ(Subject.Pages->PageCount(), 3);
+    EXPECT_EQ(Subject.Pages->ActivePageIndex(), 0);
+    EXPECT_EQ(Driver->ShownPage(*Subject.Pages), 0);
+    Subject.Pages->SetActivePageIndex(Row.Chosen);
+    EXPECT_EQ(Subject.Pages->ActivePageIndex(), Row.Shown);
+    EXPECT_EQ(Driver->ShownPage(*Subject.Pages), Row.Shown);
+    EXPECT_EQ(Choices, std::vector<int>{});
+  }
+  EXPECT_EQ(Pages->Pages->ClassName(), "TPageControl");
+  EXPECT_EQ(Pages->Sheets.front()->ClassName(), "TTabSheet");
+}
+
+TEST_P(ControlContract, PageChosenFromCodeTakesTheFocusOffTheHiddenPageOnly) {
+  struct TRow {
+    const char* Case;
+    const char* Focused;  // before page 1 is chosen from code
+    const char* After;    // the focus then
+  };
+  const TRow Rows[] = {
+      {"on the page hidden", "FirstEdit", "Pages"},
+      {"on the tab row", "Pages", "Pages"},
+      {"outside the page control", "After", "After"},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Case);
+    TPagesForm& Subject = FreshPages();
+    Driver->Focus(Subject.Control(Row.Focused));
+    EXPECT_EQ(FocusedName(), Row.Focused);
+    Subject.Pages->SetActivePageIndex(1);
+    EXPECT_EQ(FocusedName(), Row.After);
+    EXPECT_EQ(Choices, std::vector<int>{});
+  }
+}
+
+TEST_P(ControlContract, ClickOnATabShowsItsPageAndRaisesChangeOnce) {
+  struct TRow {
+    const char* Case;
+    int From;                  // chosen from code first
+    int Clicked;               // then the tab the user clicks
+    std::vector<int> Choices;  // what OnChange saw
+  };
+  const TRow Rows[] = {
+      {"the last tab", 0, 2, {2}},
+      {"the tab before", 2, 1, {1}},
+      {"the first tab", 1, 0, {0}},
+      {"the tab of the page shown", 1, 1, {}},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Case);
+    TPagesForm& Subject = FreshPages();
+    Subject.Pages->SetActivePageIndex(Row.From);
+    Driver->ClickTab(*Subject.Pages, Row.Clicked);
+    EXPECT_EQ(Choices, Row.Choices);
+    EXPECT_EQ(Subject.Pages->ActivePageIndex(), Row.Clicked);
+    EXPECT_EQ(Driver->ShownPage(*Subject.Pages), Row.Clicked);
+  }
+}
+
+TEST_P(ControlContract, PageKeysChooseTheNextOrPreviousPageFromAnywhereInTheWindow) {
+  struct TRow {
+    TKey Key;
+    const char* Name;
+    int From;  // chosen from code first
+    int To;    // chosen by the key
+  };
+  const TRow Chords[] = {
+      {TKey::CtrlTab, "Ctrl+Tab", 0, 1},
+      {TKey::CtrlTab, "Ctrl+Tab", 2, 0},
+      {TKey::CtrlPageDown, "Ctrl+PageDown", 1, 2},
+      {TKey::CtrlPageDown, "Ctrl+PageDown", 2, 0},
+      {TKey::CtrlShiftTab, "Ctrl+Shift+Tab", 1, 0},
+      {TKey::CtrlShiftTab, "Ctrl+Shift+Tab", 0, 2},
+      {TKey::CtrlPageUp, "Ctrl+PageUp", 2, 1},
+      {TKey::CtrlPageUp, "Ctrl+PageUp", 0, 2},
+  };
+  struct TPlace {
+    const char* Case;
+    const char* Focused;  // before the key, on the page chosen first
+    const char* After;    // the focus after it
+  };
+  // The focus on the page that is hidden goes to the tab row, as from code.
+  const TPlace Places[] = {
+      {"from the tab row", "Pages", "Pages"},
+      {"from a button before the page control", "Before", "Before"},
+      {"from a button after it", "After", "After"},
+      {"from the page shown", nullptr, "Pages"},
+  };
+  // The edit box of each page, where the focus is on the page shown.
+  const char* const PageEdits[] = {"FirstEdit", "SecondEdit", "ThirdEdit"};
+  for (const TRow& Row : Chords) {
+    for (const TPlace& Place : Places) {
+      SCOPED_TRACE(std::string(Row.Name) + " from page " + std::to_string(Row.From) + " " +
+                   Place.Case);
+      TPagesForm& Subject = FreshPages();
+      Subject.Pages->SetActivePageIndex(Row.From);
+      const char* Focused = Place.Focused ? Place.Focused : PageEdits[Row.From];
+      Driver->Focus(Subject.Control(Focused));
+      ASSERT_EQ(FocusedName(), Focused);
+      Driver->PressFocused(Row.Key);
+      EXPECT_EQ(Choices, std::vector<int>{Row.To});
+      EXPECT_EQ(Subject.Pages->ActivePageIndex(), Row.To);
+      EXPECT_EQ(Driver->ShownPage(*Subject.Pages), Row.To);
+      EXPECT_EQ(FocusedName(), Place.After);
+    }
+  }
+}
+
+TEST_P(ControlContract, ArrowsHomeAndEndOnTheTabRowChooseAPageAndKeepTheFocusThere) {
+  struct TRow {
+    const char* Case;
+    int From;  // chosen from code first
+    TKey Key;
+    int To;
+  };
+  const TRow Rows[] = {
+      {"Right to the next", 0, TKey::Right, 1},       {"Left to the one before", 2, TKey::Left, 1},
+      {"Right at the last stays", 2, TKey::Right, 2}, {"Left at the first stays", 0, TKey::Left, 0},
+      {"Home to the first", 2, TKey::Home, 0},        {"End to the last", 0, TKey::End, 2},
+      {"Home at the first stays", 0, TKey::Home, 0},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Case);
+    TPagesForm& Subject = FreshPages();
+    Subject.Pages->SetActivePageIndex(Row.From);
+    Driver->Focus(*Subject.Pages);
+    Driver->PressFocused(Row.Key);
+    EXPECT_EQ(Choices, Row.To == Row.From ? std::vector<int>{} : std::vector<int>{Row.To});
+    EXPECT_EQ(Subject.Pages->ActivePageIndex(), Row.To);
+    EXPECT_EQ(Driver->ShownPage(*Subject.Pages), Row.To);
+    EXPECT_EQ(FocusedName(), "Pages");
+  }
+}
+
+TEST_P(ControlContract, TabGoesFromTheTabRowThroughTheShownPageInItsTabOrderAndOut) {
+  struct TRow {
+    const char* Case;
+    int Page;                       // chosen from code, the focus then on the tab row
+    TKey Key;                       // pressed once for each name of Path
+    std::vector<std::string> Path;  // where the focus goes
+  };
+  const TRow Rows[] = {
+      {"the first page, forward",
+       0,
+       TKey::Tab,
+       {"FirstButton", "FirstEdit", "FirstCombo", "After"}},
+      {"the first page, back", 0, TKey::ShiftTab, {"Before"}},
+      {"the second page", 1, TKey::Tab, {"SecondEdit", "After"}},
+      {"a page with a group box", 2, TKey::Tab, {"ThirdEdit", "After"}},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Case);
+    TPagesForm& Subject = FreshPages();
+    Subject.Pages->SetActivePageIndex(Row.Page);
+    Driver->Focus(*Subject.Pages);
+    std::vector<std::string> Path;
+    for (std::size_t Step = 0; Step < Row.Path.size(); ++Step) {
+      Driver->PressFocused(Row.Key);
+      Path.push_back(FocusedName());
+    }
+    EXPECT_EQ(Path, Row.Path);
+    // And back the same way to the tab row.
+    const TKey Back = Row.Key == TKey::Tab ? TKey::ShiftTab : TKey::Tab;
+    std::vector<std::string> BackPath;
+    for (std::size_t Step = 0; Step < Row.Path.size(); ++Step) {
+      Driver->PressFocused(Back);
+      BackPath.push_back(FocusedName());
+    }
+    std::vector<std::string> Expected(Row.Path.rbegin() + 1, Row.Path.rend());
+    Expected.push_back("Pages");
+    EXPECT_EQ(BackPath, Expected);
+    EXPECT_EQ(Choices, std::vector<int>{}) << "Tab chose a page";
   }
 }

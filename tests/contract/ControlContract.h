@@ -2,7 +2,8 @@
 // One contract for every widget set: the control operations the number fields stand on
 // (text, selection, the undoable replace, clearing the undo buffer, the change-event
 // rule, the key path through OnKeyPress, the paste, undo and redo, and handlers that
-// throw), the text as the toolkit's widget shows it, the enabled flag and the class names, as
+// throw), the text as the toolkit's widget shows it, the enabled flag and the class names,
+// and the page control (the user's ways of choosing a page, the focus through its pages), as
 // tables of cases that run unchanged on each set. A widget set joins by giving a driver
 // and instantiating the suite in its own test program with one line:
 //
@@ -45,6 +46,19 @@ class TContractDriver {
   // The user moves List's choice Steps items down (up where below 0) with the arrow keys
   // while it has the focus.
   virtual void Step(TDropDownList& List, int Steps) = 0;
+
+  // The user clicks the tab of page Index of Pages with the mouse.
+  virtual void ClickTab(TPageControl& Pages, int Index) = 0;
+  // The page Pages' widget shows, read back from the widget; -1 for none.
+  virtual int ShownPage(const TPageControl& Pages) = 0;
+  // Gives Control the keyboard focus, as a click into it would without choosing anything:
+  // a text box's edit part, a page control's tab row.
+  virtual void Focus(TControl& Control) = 0;
+  // Whether Control holds the keyboard focus: a text box by its edit part, a page control by
+  // its tab row.
+  virtual bool HasFocus(const TControl& Control) = 0;
+  // The user presses Key on the control that holds the focus in the active window.
+  virtual void PressFocused(TKey Key) = 0;
 };
 
 // The widget set a test program holds to the contract.
@@ -92,4 +106,12 @@ class ControlContract : public testing::TestWithParam<TContractSubject> {
   std::function<void(char&)> KeyRule;
   // Applied by OnChange to the box after recording it.
   std::function<void(TCustomTextBox&)> ChangeRule;
+
+  // A fresh form with a page control between two buttons (TPagesForm), shown; its pages
+  // record the user's choices in Choices.
+  class TPagesForm;
+  TPagesForm& FreshPages();
+  std::unique_ptr<TPagesForm> Pages;
+  // The name of the control of the pages form that holds the focus; "" for none of them.
+  std::string FocusedName();
 };

@@ -58,6 +58,23 @@ inline std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(TKey Key) {
       return {Qt::Key_Z, Qt::ControlModifier};
     case TKey::ShiftInsert:
       return {Qt::Key_Insert, Qt::ShiftModifier};
+    case TKey::Left:
+      return {Qt::Key_Left, Qt::NoModifier};
+    case TKey::Right:
+      return {Qt::Key_Right, Qt::NoModifier};
+    case TKey::Home:
+      return {Qt::Key_Home, Qt::NoModifier};
+    case TKey::End:
+      return {Qt::Key_End, Qt::NoModifier};
+    case TKey::CtrlTab:
+      return {Qt::Key_Tab, Qt::ControlModifier};
+    // Qt names Shift+Tab Backtab, with Ctrl as with Shift alone.
+    case TKey::CtrlShiftTab:
+      return {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier};
+    case TKey::CtrlPageDown:
+      return {Qt::Key_PageDown, Qt::ControlModifier};
+    case TKey::CtrlPageUp:
+      return {Qt::Key_PageUp, Qt::ControlModifier};
   }
   throw std::invalid_argument("unknown key");
 }

@@ -45,10 +45,13 @@ std::ostream& operator<<(std::ostream& Out, const TFormTemplate& T) {
 
 const TControlTemplate& TemplateOf(const TControl* Control) {
   if (const auto* Edit = dynamic_cast<const TMemEdit*>(Control)) return Edit->Template;
+  if (const auto* Combo = dynamic_cast<const TMemComboBox*>(Control)) return Combo->Template;
   if (const auto* Label = dynamic_cast<const TMemLabel*>(Control)) return Label->Template;
   if (const auto* Button = dynamic_cast<const TMemButton*>(Control)) return Button->Template;
   if (const auto* Group = dynamic_cast<const TMemGroupBox*>(Control)) return Group->Template;
   if (const auto* List = dynamic_cast<const TMemDropDownList*>(Control)) return List->Template;
+  if (const auto* Pages = dynamic_cast<const TMemPageControl*>(Control)) return Pages->Template;
+  if (const auto* Sheet = dynamic_cast<const TMemTabSheet*>(Control)) return Sheet->Template;
   throw std::logic_error("not a control of the in-memory widget set");
 }
 

@@ -20,6 +20,17 @@ enum class TKey {
   CtrlY,        // redo where the line edit has one
   CtrlZ,        // undo
   ShiftInsert,  // paste, the other key Windows has for it
+  // Arrows and the ends of a row, as a page control's tab row takes them.
+  Left,
+  Right,
+  Home,
+  End,
+  // The page keys: the next page of a page control, and the one before, from anywhere in
+  // its window.
+  CtrlTab,
+  CtrlShiftTab,
+  CtrlPageDown,
+  CtrlPageUp,
 };
 
 // Keys that reach a text box's OnKeyPress as a control character before they act, on every

@@ -146,6 +146,45 @@ class TMemDropDownList : public TDropDownList {
   int FItemIndex = -1;
 };
 
+class TMemWidgetSet;
+
+// A page of an in-memory page control.
+class TMemTabSheet : public TTabSheet {
+ public:
+  explicit TMemTabSheet(const TControlTemplate& ATemplate = {}) : Template(ATemplate) {}
+  bool Enabled() const override { return FEnabled; }
+  void SetEnabled(bool Value) override { FEnabled = Value; }
+  const TControlTemplate Template;
+
+ private:
+  bool FEnabled = true;
+};
+
+// A page control held in memory: its pages and the one shown. The user's choice (Choose)
+// raises OnChange when it shows another page, as the real page controls do; the focus on a
+// page that is hidden goes to the tab row.
+class TMemPageControl : public TPageControl {
+ public:
+  TMemPageControl(const TControlTemplate& ATemplate, TMemWidgetSet& Widgets)
+      : Template(ATemplate), FWidgets(Widgets) {}
+  bool Enabled() const override { return FEnabled; }
+  void SetEnabled(bool Value) override { FEnabled = Value; }
+  int PageCount() const override { return static_cast<int>(Sheets.size()); }
+  int ActivePageIndex() const override { return FActive; }
+  void SetActivePageIndex(int Value) override;
+  // The user chooses page Index, by its tab or a key.
+  void Choose(int Index);
+  // Whether Sheet is the page shown.
+  bool Shows(const TTabSheet& Sheet) const;
+  const TControlTemplate Template;
+  std::vector<const TMemTabSheet*> Sheets;  // in the order they were made
+
+ private:
+  bool FEnabled = true;
+  TMemWidgetSet& FWidgets;
+  int FActive = -1;
+};
+
 class TMemFormWindow : public TFormWindow {
  public:
   explicit TMemFormWindow(const TFormTemplate& ATemplate) : Template(ATemplate) {}
@@ -187,11 +226,39 @@ class TMemWidgetSet : public TWidgetSet {
                                      const TControlTemplate& Template) override;
   std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
                                                  const TControlTemplate& Template) override;
+  std::unique_ptr<TPageControl> NewPageControl(TWinControl& Parent,
+                                               const TControlTemplate& Template) override;
+  std::unique_ptr<TTabSheet> NewTabSheet(TPageControl& Parent,
+                                         const TControlTemplate& Template) override;
   void ShowInformation(const std::string& Text) override { Informations.push_back(Text); }
   void SetClipboardText(const std::string& Text) override { Clipboard = Text; }
 
   std::vector<std::string> Informations;
   std::string Clipboard;  // the text last put on the clipboard
   // The parent each control was placed on, in the order they were made.
-  std::vector<std::pair<const TControl*, const TWinControl*>> Placements;
+  std::vector<std::pair<TControl*, const TWinControl*>> Placements;
+
+  // The keyboard focus, as a window on a screen has it: the control that holds it (a page
+  // control by its tab row), nullptr for none. Controls of one window only: the window
+  // that holds the focus is the active one.
+  TControl* Focused = nullptr;
+  // The user gives Control the focus, as a click into it would.
+  void Focus(TControl& Control) { Focused = &Control; }
+  // Whether Control is on Container, at any depth.
+  bool Within(const TControl& Control, const TWinControl& Container) const;
+  // The user presses Key on the focused control: Tab and Shift+Tab move the focus through
+  // its window's tab order, the page keys choose the pages of the window's page control,
+  // the arrows, Home and End on a tab row choose its pages; a text box takes its own keys.
+  // Throws std::invalid_argument for a key no control there takes.
+  void Press(TKey Key);
+
+ private:
+  const TWinControl* ParentOf(const TControl& Control) const;
+  // Appends the controls on Parent that take the focus, in tab order, those of a container
+  // in its place; the pages that are hidden, and disabled controls, give none.
+  void CollectTabChain(const TWinControl& Parent, std::vector<TControl*>& Chain) const;
+  // The page control the page keys act on: the one the focus is in, else the first of the
+  // focused control's window; nullptr for none.
+  TMemPageControl* PagesOfFocus() const;
+  void MoveFocus(int Steps);
 };

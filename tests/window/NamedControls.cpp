@@ -51,6 +51,16 @@ std::unique_ptr<TDropDownList> TNamingWidgetSet::NewDropDownList(TWinControl& Pa
   return Noted(FMaker.NewDropDownList(Parent, Template), Parent, Template);
 }
 
+std::unique_ptr<TPageControl> TNamingWidgetSet::NewPageControl(TWinControl& Parent,
+                                                               const TControlTemplate& Template) {
+  return Noted(FMaker.NewPageControl(Parent, Template), Parent, Template);
+}
+
+std::unique_ptr<TTabSheet> TNamingWidgetSet::NewTabSheet(TPageControl& Parent,
+                                                         const TControlTemplate& Template) {
+  return Noted(FMaker.NewTabSheet(Parent, Template), Parent, Template);
+}
+
 TControl& TNamingWidgetSet::Named(const TFormWindow& Window, const std::string& Name) const {
   for (const TNamed& Each : FNamed) {
     if (Each.Window == &Window && Each.Name == Name && Each.Control != &Window) {

@@ -25,6 +25,10 @@ class TNamingWidgetSet final : public TWidgetSet {
                                      const TControlTemplate& Template) override;
   std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
                                                  const TControlTemplate& Template) override;
+  std::unique_ptr<TPageControl> NewPageControl(TWinControl& Parent,
+                                               const TControlTemplate& Template) override;
+  std::unique_ptr<TTabSheet> NewTabSheet(TPageControl& Parent,
+                                         const TControlTemplate& Template) override;
   void ShowInformation(const std::string& Text) override { FMaker.ShowInformation(Text); }
   void SetClipboardText(const std::string& Text) override { FMaker.SetClipboardText(Text); }
 

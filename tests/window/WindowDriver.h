@@ -56,6 +56,8 @@ class TWindowDriver {
   virtual void Choose(TControl& List, int Index) = 0;
   // A left click on Control, as the mouse brings it.
   virtual void Click(TControl& Control) = 0;
+  // A left click on the tab of page Index (from 0) of the page control Pages.
+  virtual void ClickTab(TControl& Pages, int Index) = 0;
   // Runs Opening, which opens an information dialog, reads the dialog and closes it with
   // its button.
   virtual TMessageSeen AnswerMessage(const std::function<void()>& Opening) = 0;
@@ -71,6 +73,8 @@ class TWindowDriver {
   virtual bool ReadOnly(const TControl& Box) = 0;
   // The item List shows chosen, from 0; -1 for none.
   virtual int Chosen(const TControl& List) = 0;
+  // The page the page control Pages shows, from 0, read back from its widget; -1 for none.
+  virtual int ShownPage(const TControl& Pages) = 0;
   // The text on the system's clipboard, with the line breaks it keeps there.
   virtual std::string ClipboardText() = 0;
   // The line break of plain text on the system's clipboard.
@@ -86,11 +90,13 @@ class TWindowDriver {
 class TScreenDriver : public TWindowDriver {
  public:
   using TWindowDriver::Press;
-  // Gives Control the keyboard focus, as a click into it would.
+  // Gives Control the keyboard focus, as a click into it would; a page control's goes to its
+  // tab row.
   virtual void Focus(TControl& Control) = 0;
-  // Whether Control (or its edit part) holds the keyboard focus.
+  // Whether Control (or its edit part, or a page control's tab row) holds the keyboard focus.
   virtual bool HasFocus(const TControl& Control) = 0;
-  // Presses Key on the control that holds the focus.
+  // Presses Key on the control that holds the focus: the page keys (Ctrl+Tab...) anywhere in
+  // a window with a page control choose its pages.
   virtual void Press(TKey Key) = 0;
 
   // Whether Form's window is the active one.
