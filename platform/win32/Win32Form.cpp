@@ -149,10 +149,14 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
   void Tab(HWND From, bool Backward) {
     const std::vector<TWin32Window*> Chain = TabChain();
     if (Chain.empty()) return;
-    const auto Holds = [From](const TWin32Window* Control) {
-      return Control->HeldHandle() == From || IsChild(Control->HeldHandle(), From);
-    };
-    const auto At = std::find_if(Chain.begin(), Chain.end(), Holds);
+    // The control of the chain nearest to From: a page control holds the controls of its
+    // pages too.
+    auto At = Chain.end();
+    for (HWND Holder = From; Holder && At == Chain.end(); Holder = GetParent(Holder)) {
+      At = std::find_if(Chain.begin(), Chain.end(), [Holder](const TWin32Window* Control) {
+        return Control->HeldHandle() == Holder;
+      });
+    }
     const std::ptrdiff_t Count = static_cast<std::ptrdiff_t>(Chain.size());
     std::ptrdiff_t Index = At == Chain.end() ? (Backward ? 0 : -1) : At - Chain.begin();
     for (std::ptrdiff_t Step = 0; Step < Count; ++Step) {

@@ -269,16 +269,19 @@ class TWin32PageControl final : public TWin32Control<TPageControl> {
     ShowChosen();
   }
 
-  // Shows the page Steps pages on, round the ends, as the user's choice; raises OnChange when
-  // another page shows.
+  // Shows the page Steps pages on, round the ends, as the user's choice.
   void Turn(int Steps) {
     const int Count = PageCount();
-    const int From = ActivePageIndex();
-    if (Count == 0 || !IsWindowEnabled(Handle())) return;
-    const int To = ((From + Steps) % Count + Count) % Count;
-    if (To == From) return;
-    SetActivePageIndex(To);
-    Change();
+    if (Count > 0) Choose(((ActivePageIndex() + Steps) % Count + Count) % Count);
+  }
+
+  LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) override {
+    // The tab control takes the arrows itself, but not the ends of the row.
+    if (Msg == WM_KEYDOWN && (W == VK_HOME || W == VK_END)) {
+      Choose(W == VK_HOME ? 0 : PageCount() - 1);
+      return 0;
+    }
+    return TWin32Control::Message(Window, Msg, W, L);
   }
 
   void Notified(UINT Code) override {
@@ -320,6 +323,14 @@ class TWin32PageControl final : public TWin32Control<TPageControl> {
                                              Scaled(Designed.bottom - Designed.top, Scale)});
     return {std::lround((Area.right - Area.left) / Scale),
             std::lround((Area.bottom - Area.top) / Scale)};
+  }
+
+  // Shows page To as the user's choice: raises OnChange when another page shows.
+  void Choose(int To) {
+    if (To == ActivePageIndex() || To < 0 || To >= PageCount() || !IsWindowEnabled(Handle()))
+      return;
+    SetActivePageIndex(To);
+    Change();
   }
 
   // Shows the chosen page and hides the others; the focus on a page hidden goes to the tabs.

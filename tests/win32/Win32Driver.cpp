@@ -99,6 +99,22 @@ TKeyStroke StrokeOf(TKey Key) {
       return {VK_DOWN, {}};
     case TKey::Up:
       return {VK_UP, {}};
+    case TKey::Left:
+      return {VK_LEFT, {}};
+    case TKey::Right:
+      return {VK_RIGHT, {}};
+    case TKey::Home:
+      return {VK_HOME, {}};
+    case TKey::End:
+      return {VK_END, {}};
+    case TKey::CtrlTab:
+      return {VK_TAB, {VK_CONTROL}};
+    case TKey::CtrlShiftTab:
+      return {VK_TAB, {VK_CONTROL, VK_SHIFT}};
+    case TKey::CtrlPageDown:
+      return {VK_NEXT, {VK_CONTROL}};
+    case TKey::CtrlPageUp:
+      return {VK_PRIOR, {VK_CONTROL}};
   }
   throw std::invalid_argument("unknown key");
 }
@@ -108,10 +124,11 @@ INPUT KeyInput(WORD VirtualKey, bool Up) {
   Input.type = INPUT_KEYBOARD;
   Input.ki.wVk = VirtualKey;
   Input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VirtualKey, MAPVK_VK_TO_VSC));
-  if (VirtualKey == VK_DELETE || VirtualKey == VK_INSERT || VirtualKey == VK_DOWN ||
-      VirtualKey == VK_UP) {
+  // The keys of the block between the letters and the number pad.
+  constexpr std::array<WORD, 10> Extended = {VK_DELETE, VK_INSERT, VK_DOWN, VK_UP,   VK_LEFT,
+                                             VK_RIGHT,  VK_HOME,   VK_END,  VK_NEXT, VK_PRIOR};
+  if (std::find(Extended.begin(), Extended.end(), VirtualKey) != Extended.end())
     Input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-  }
   if (Up) Input.ki.dwFlags |= KEYEVENTF_KEYUP;
   return Input;
 }
@@ -147,9 +164,11 @@ void Focus(const TObject& Control) {
   ProcessMessages();
 }
 
+// The control's own window or its edit part, not a control on it: a page control's tab row
+// holds the focus, not its pages.
 bool HasFocus(const TObject& Control) {
   HWND Window = GetFocus();
-  return Window && (Window == Handle(Control) || IsChild(Handle(Control), Window));
+  return Window && (Window == Handle(Control) || Window == EditWindow(Control));
 }
 
 void Type(std::string_view Text) {
@@ -272,6 +291,37 @@ void Click(const TObject& Control) {
   PostMessageW(Window, WM_LBUTTONDOWN, MK_LBUTTON, Middle);
   PostMessageW(Window, WM_LBUTTONUP, 0, Middle);
   ProcessMessages();
+}
+
+void ClickTab(const TObject& Pages, int Index) {
+  HWND Tabs = Handle(Pages);
+  RECT Tab = {};
+  if (!SendMessageW(Tabs, TCM_GETITEMRECT, static_cast<WPARAM>(Index),
+                    reinterpret_cast<LPARAM>(&Tab)))
+    throw std::out_of_range("the page control has no such tab");
+  const LPARAM Middle = MAKELPARAM((Tab.left + Tab.right) / 2, (Tab.top + Tab.bottom) / 2);
+  PostMessageW(Tabs, WM_LBUTTONDOWN, MK_LBUTTON, Middle);
+  PostMessageW(Tabs, WM_LBUTTONUP, 0, Middle);
+  ProcessMessages();
+}
+
+int ShownPage(const TObject& Pages) {
+  HWND Tabs = Handle(Pages);
+  // The pages are the tab control's windows of their own class, in the order they were made.
+  int Shown = -1;
+  int Index = 0;
+  for (HWND Child = GetWindow(Tabs, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
+    wchar_t Class[32] = {};
+    GetClassNameW(Child, Class, 32);
+    if (std::wstring_view(Class) != L"KvarelonPage") continue;
+    if (IsWindowVisible(Child)) {
+      if (Shown >= 0) return -1;
+      Shown = Index;
+    }
+    ++Index;
+  }
+  // The tab drawn as chosen must be the page's.
+  return Shown == SendMessageW(Tabs, TCM_GETCURSEL, 0, 0) ? Shown : -1;
 }
 
 TMessageBoxSeen AnswerMessageBox(const std::function<void()>& Opening) {

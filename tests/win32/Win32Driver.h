@@ -59,6 +59,13 @@ bool IsActive(const TForm& Form);
 
 // A left click on Control, as the mouse brings it.
 void Click(const TObject& Control);
+// A left click on the tab of page Index (from 0) of the page control Pages, as the mouse
+// brings it.
+void ClickTab(const TObject& Pages, int Index);
+// The page the page control Pages shows, from 0: its only visible page, when its tab is the
+// one drawn chosen; -1 otherwise.
+int ShownPage(const TObject& Pages);
+
 // Runs Opening and, while the message box it opens waits, reads the box's title, text
 // and button and closes it with OK. All empty when no message box opened.
 struct TMessageBoxSeen {
