@@ -110,6 +110,14 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
   bool Enabled() const override { return IsWindowEnabled(Handle()); }
   void SetEnabled(bool Value) override { EnableWindow(Handle(), Value); }
 
+  // The client area however small the user makes it: a page control anchored to all its
+  // sides shrinks with it, and its pages scroll.
+  RECT LayoutArea(double /*Scale*/) const override {
+    RECT Client = {};
+    GetClientRect(Handle(), &Client);
+    return Client;
+  }
+
   void Show() override {
     HWND Window = Handle();
     // The first control in tab order has the focus when the window first activates.
@@ -214,11 +222,20 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
       case WM_GETMINMAXINFO:
         if (FStyle & WS_THICKFRAME) {
           // Half the designed size still shows the controls the user is at; the pages
-          // scroll to the others.
+          // scroll to the others. Never more than the work area: Windows holds even a window
+          // placed from code to this size.
           const SIZE Least =
               FrameAround((Designed.right - Designed.left) / 2,
                           (Designed.bottom - Designed.top) / 2, GetDpiForWindow(Window));
-          reinterpret_cast<MINMAXINFO*>(L)->ptMinTrackSize = {Least.cx, Least.cy};
+          POINT& Smallest = reinterpret_cast<MINMAXINFO*>(L)->ptMinTrackSize;
+          Smallest = {Least.cx, Least.cy};
+          MONITORINFO Monitor = {};
+          Monitor.cbSize = sizeof Monitor;
+          if (GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTONEAREST), &Monitor)) {
+            const RECT& Work = Monitor.rcWork;
+            Smallest = {std::min(Smallest.x, Work.right - Work.left),
+                        std::min(Smallest.y, Work.bottom - Work.top)};
+          }
           return 0;
         }
         break;
@@ -367,7 +384,7 @@ bool HandleFormKey(const MSG& Message) {
 }
 
 void Dispatch(const MSG& Message) {
-  if (HandleFormKey(Message)) return;
+  if (HandleFormKey(Message) || WheelToPage(Message)) return;
   TranslateMessage(&Message);
   DispatchMessageW(&Message);
 }

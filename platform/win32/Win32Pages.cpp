@@ -72,20 +72,18 @@ class TWin32TabSheet final : public TWin32Control<TTabSheet> {
     ShowScrollBars();
   }
 
-  // The designed display area, or as far as the controls reach with the margin the nearest
-  // ones keep from the page's near sides, where they reach beyond it.
+  // The designed display area, or the controls' reach where it is larger.
   SIZE DesignedClient() const override {
-    if (FReach.left > FReach.right) return {Designed.right, Designed.bottom};
-    return {std::max(Designed.right, FReach.right + FReach.left),
-            std::max(Designed.bottom, FReach.bottom + FReach.top)};
+    const SIZE Needed = Reach();
+    return {std::max(Designed.right, Needed.cx), std::max(Designed.bottom, Needed.cy)};
   }
 
   void Adopt(const TWin32Window& Child) override {
-    const SIZE Before = DesignedClient();
+    const SIZE Before = Reach();
     FReach = {std::min(FReach.left, Child.Designed.left), std::min(FReach.top, Child.Designed.top),
               std::max(FReach.right, Child.Designed.right),
               std::max(FReach.bottom, Child.Designed.bottom - Child.DropDown)};
-    const SIZE After = DesignedClient();
+    const SIZE After = Reach();
     if (After.cx != Before.cx || After.cy != Before.cy) ShowScrollBars();
   }
 
@@ -141,11 +139,19 @@ class TWin32TabSheet final : public TWin32Control<TTabSheet> {
  private:
   int LinePixels() const { return Scaled(ScrollLine, FormScale(Handle())); }
 
+  // How far the controls reach as designed, with the margin they keep from the page's
+  // nearer side; nothing without controls.
+  SIZE Reach() const {
+    if (FReach.left > FReach.right) return {0, 0};
+    const LONG Margin = std::min(FReach.left, FReach.top);
+    return {FReach.right + Margin, FReach.bottom + Margin};
+  }
+
   // The size the controls need, in pixels.
   SIZE Extent() const {
     const double Scale = FormScale(Handle());
-    const SIZE Room = DesignedClient();
-    return {Scaled(Room.cx, Scale), Scaled(Room.cy, Scale)};
+    const SIZE Needed = Reach();
+    return {Scaled(Needed.cx, Scale), Scaled(Needed.cy, Scale)};
   }
 
   bool CanScroll(int Bar) const {
@@ -362,6 +368,17 @@ bool TurnPage(HWND Form, HWND Focus, int Steps) {
   if (!Pages) return false;
   Pages->Turn(Steps);
   return true;
+}
+
+bool WheelToPage(const MSG& Message) {
+  if (Message.message != WM_MOUSEWHEEL && Message.message != WM_MOUSEHWHEEL) return false;
+  for (HWND Window = Message.hwnd; Window; Window = GetParent(Window)) {
+    if (dynamic_cast<TWin32TabSheet*>(WindowOf(Window))) {
+      SendMessageW(Window, Message.message, Message.wParam, Message.lParam);
+      return true;
+    }
+  }
+  return false;
 }
 
 std::unique_ptr<TPageControl> TWin32WidgetSet::NewPageControl(TWinControl& Parent,

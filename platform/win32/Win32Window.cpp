@@ -61,7 +61,7 @@ TSpan SpanOn(LONG Near, LONG Far, bool KeepsNear, bool KeepsFar, LONG AreaNear, 
   if (!KeepsFar) return Span;
   const int End = static_cast<int>(AreaFar) - Scaled(Room - Far, Scale);
   if (KeepsNear) {
-    Span.Size = End - Span.Start;
+    Span.Size = std::max(End - Span.Start, 0);
   } else {
     Span.Start = End - Span.Size;
   }

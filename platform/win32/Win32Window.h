@@ -86,9 +86,9 @@ class TWin32Window {
   virtual SIZE DesignedClient() const {
     return {Designed.right - Designed.left, Designed.bottom - Designed.top};
   }
-  // Where the designed client area lies now, in client pixels: as large as the client area,
-  // but never smaller than designed times Scale, so that no child shrinks below its designed
-  // size or moves over its neighbours.
+  // Where the designed client area lies now, in client pixels: by default as large as the
+  // client area, but never smaller than designed times Scale, so that no child shrinks below
+  // its designed size or moves over its neighbours.
   virtual RECT LayoutArea(double Scale) const;
   // Places again the children that follow a side of this window other than the left and
   // top one, after the window's size changed.

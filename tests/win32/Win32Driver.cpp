@@ -404,6 +404,60 @@ void MoveTo(const TForm& Form, int Left, int Top) {
   ProcessMessages();
 }
 
+TRectangle ClientArea(const TObject& Control) {
+  RECT Client = {};
+  GetClientRect(Handle(Control), &Client);
+  return {0, 0, Client.right, Client.bottom};
+}
+
+TRectangle DisplayArea(const TObject& Pages) {
+  RECT Area = {};
+  GetClientRect(Handle(Pages), &Area);
+  SendMessageW(Handle(Pages), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&Area));
+  return {Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top};
+}
+
+void ResizeClient(const TForm& Form, int Width, int Height) {
+  HWND Window = Handle(Form.Window());
+  RECT Frame = {0, 0, Width, Height};
+  AdjustWindowRectExForDpi(&Frame, static_cast<DWORD>(GetWindowLongW(Window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(Window, GWL_EXSTYLE)),
+                           GetDpiForWindow(Window));
+  SetWindowPos(Window, nullptr, 0, 0, Frame.right - Frame.left, Frame.bottom - Frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ProcessMessages();
+}
+
+bool HasSizingFrame(const TForm& Form) {
+  return (GetWindowLongW(Handle(Form.Window()), GWL_STYLE) & WS_THICKFRAME) != 0;
+}
+
+TRectangle SmallestFrame(const TForm& Form) {
+  MINMAXINFO Limits = {};
+  Limits.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  SendMessageW(Handle(Form.Window()), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits));
+  return {0, 0, Limits.ptMinTrackSize.x, Limits.ptMinTrackSize.y};
+}
+
+bool ShowsScrollBar(const TObject& Control, bool Vertical) {
+  SCROLLBARINFO Bar = {};
+  Bar.cbSize = sizeof Bar;
+  if (!GetScrollBarInfo(Handle(Control), Vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &Bar))
+    return false;
+  return !(Bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+void TurnWheel(const TObject& Control, int Notches) {
+  HWND Window = Handle(Control);
+  RECT Frame = {};
+  GetWindowRect(Window, &Frame);
+  // The wheel's message goes to the window under the pointer, which hands it to its parent
+  // when it has no use for it.
+  PostMessageW(Window, WM_MOUSEWHEEL, MAKEWPARAM(0, Notches * WHEEL_DELTA),
+               MAKELPARAM((Frame.left + Frame.right) / 2, (Frame.top + Frame.bottom) / 2));
+  ProcessMessages();
+}
+
 bool CaptionFits(const TObject& Control) {
   HWND Window = Handle(Control);
   const std::wstring Caption = TextOf(Window);

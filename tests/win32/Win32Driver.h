@@ -99,6 +99,24 @@ int WindowDpi(const TForm& Form);
 TRectangle WorkArea(const TForm& Form);
 // Moves Form's window, its frame's top left corner to Left, Top, as a drag of its caption.
 void MoveTo(const TForm& Form, int Left, int Top);
+// Control's client area: its size, at 0, 0.
+TRectangle ClientArea(const TObject& Control);
+// Where the page control Pages puts its pages: its client area below the tabs and inside
+// their frame (TCM_ADJUSTRECT).
+TRectangle DisplayArea(const TObject& Pages);
+// Resizes Form's window to a client area of Width by Height pixels, as a drag of its frame
+// ends.
+void ResizeClient(const TForm& Form, int Width, int Height);
+// Whether the user can drag Form's frame to resize it.
+bool HasSizingFrame(const TForm& Form);
+// The smallest size of Form's window, frame included, that a drag of its frame leaves it
+// (WM_GETMINMAXINFO, asked as Windows asks it).
+TRectangle SmallestFrame(const TForm& Form);
+// Whether Control shows its own vertical (or horizontal) scroll bar.
+bool ShowsScrollBar(const TObject& Control, bool Vertical);
+// Turns the mouse wheel by Notches (away from the user above 0) with the pointer over
+// Control.
+void TurnWheel(const TObject& Control, int Notches);
 // Whether Control's caption fits in it as drawn in its font, on one line.
 bool CaptionFits(const TObject& Control);
 
