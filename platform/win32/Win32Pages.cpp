@@ -261,7 +261,15 @@ class TWin32TabSheet final : public TWin32Control<TTabSheet> {
 // made from code (TCM_SETCURSEL) raises nothing.
 class TWin32PageControl final : public TWin32Control<TPageControl> {
  public:
-  using TWin32Control::TWin32Control;
+  TWin32PageControl(HWND Tabs, const TControlTemplate& Template)
+      : TWin32Control(Tabs, Template, true) {
+    PadTabs();
+  }
+
+  void Rescale(double Scale, HFONT Font) override {
+    PadTabs();
+    TWin32Control::Rescale(Scale, Font);
+  }
 
   int PageCount() const override {
     return static_cast<int>(SendMessageW(Handle(), TCM_GETITEMCOUNT, 0, 0));
@@ -322,6 +330,13 @@ class TWin32PageControl final : public TWin32Control<TPageControl> {
   }
 
  private:
+  // The room around a tab's caption that the tab control keeps at 96 pixels per inch, at the
+  // window's density: the control itself does not scale it.
+  void PadTabs() {
+    const int Dpi = static_cast<int>(GetDpiForWindow(Handle()));
+    SendMessageW(Handle(), TCM_SETPADDING, 0, MAKELPARAM(MulDiv(6, Dpi, 96), MulDiv(3, Dpi, 96)));
+  }
+
   // The display area's size as designed, at the template's density.
   SIZE DesignedDisplayArea() const {
     const double Scale = FormScale(Handle());
@@ -385,7 +400,7 @@ std::unique_ptr<TPageControl> TWin32WidgetSet::NewPageControl(TWinControl& Paren
                                                               const TControlTemplate& Template) {
   HWND Tabs =
       NewChild(Parent, WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, Template);
-  return std::make_unique<TWin32PageControl>(Tabs, Template, true);
+  return std::make_unique<TWin32PageControl>(Tabs, Template);
 }
 
 std::unique_ptr<TTabSheet> TWin32WidgetSet::NewTabSheet(TPageControl& Parent,
