@@ -31,6 +31,7 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // inserts nothing.
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
+// The sides of its parent a control keeps its distance to (TControlTemplate::Anchors).
 struct TAnchors {
   bool Left = true;
   bool Top = true;
@@ -177,11 +178,13 @@ class TTabSheet : public TWinControl {
 
 // A row of tabs over pages, one page shown at a time; the pages are made on it in tab
 // order (TWidgetSet::NewTabSheet), the first one shown. The user chooses a page by a click
-// on its tab, by the arrow keys while a tab has the focus, and from anywhere in the window
-// by Ctrl+Tab and Ctrl+PageDown (the next page, round from the last to the first) and by
-// Ctrl+Shift+Tab and Ctrl+PageUp (the one before). Tab moves the focus from the tab row
-// into the shown page, through its controls in their tab order, and out of the page
-// control after them.
+// on its tab, which gives the tab row the focus; while the tab row has it, by Left and
+// Right (stopping at the first and the last page) and by Home and End (the first and the
+// last); and from anywhere in the window by Ctrl+Tab and Ctrl+PageDown (the next page,
+// round from the last to the first) and by Ctrl+Shift+Tab and Ctrl+PageUp (the one
+// before). A page hidden while a control on it has the focus hands the focus to the tab
+// row. Tab moves the focus from the tab row into the shown page, through its controls in
+// their tab order, and out of the page control after them. A window holds one page control.
 class TPageControl : public TWinControl {
  public:
   std::string ClassName() const override { return "TPageControl"; }

@@ -33,6 +33,7 @@ class TMemDriver final : public TContractDriver {
     dynamic_cast<TMemPageControl&>(Pages).Choose(Index);
   }
   int ShownPage(const TPageControl& Pages) override { return Pages.ActivePageIndex(); }
+  bool Visible(const TControl& Control) override { return FWidgets.Showing(Control); }
   void Focus(TControl& Control) override { FWidgets.Focus(Control); }
   bool HasFocus(const TControl& Control) override { return FWidgets.Focused == &Control; }
   void PressFocused(TKey Key) override { FWidgets.Press(Key); }

@@ -61,10 +61,8 @@ class TMemWindowDriver final : public TWindowDriver {
     return Utf8FromCp1251(TemplateOf(&Control).Hint);
   }
   bool Enabled(const TControl& Control) override { return Control.Enabled(); }
-  // In memory a window alone shows or hides; its controls go with it.
-  bool Visible(const TControl& Control) override {
-    return dynamic_cast<const TMemFormWindow&>(Control).Visible;
-  }
+  // A control shows with its window, unless it is on a page that is hidden.
+  bool Visible(const TControl& Control) override { return FWidgets.Showing(Control); }
   // A list takes no typing.
   bool ReadOnly(const TControl& Box) override {
     return dynamic_cast<const TDropDownList*>(&Box) || TemplateOf(&Box).ReadOnly;

@@ -1,5 +1,6 @@
 #include "QtControl.h"
 
+#include "QtAnchors.h"
 #include "QtText.h"
 
 namespace {
@@ -25,6 +26,9 @@ void Place(QWidget& Widget, const TControlTemplate& Template) {
   if (Template.HandPointCursor) Widget.setCursor(Qt::PointingHandCursor);
   if (Template.TabOrder < 0) Widget.setFocusPolicy(Qt::NoFocus);
   Widget.setProperty(TabOrderProperty, Template.TabOrder);
+  if (TQtAnchorKeeper* Keeper = TQtAnchorKeeper::Of(*Widget.parentWidget())) {
+    Keeper->Placed(Widget, Template.Anchors);
+  }
   Widget.show();
 }
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "QtAnchors.h"
 #include "QtControl.h"
 #include "QtText.h"
 #include "QtTextBox.h"
@@ -63,6 +64,7 @@ std::unique_ptr<TGroupBox> TQtWidgetSet::NewGroupBox(TWinControl& Parent,
                                                      const TControlTemplate& Template) {
   auto* Box = NewPlaced<QGroupBox>(Parent, Template);
   Box->setTitle(QStringFromCp1251(Template.Caption));
+  new TQtAnchorKeeper(*Box, Box->size());
   return std::make_unique<TQtGroupBox>(Box);
 }
 

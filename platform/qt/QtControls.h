@@ -3,9 +3,10 @@
 //
 // A form window is a top-level QWidget with a dialog frame; an edit box is a QLineEdit,
 // a combo box an editable QComboBox with the same line edit inside, a drop-down list a
-// QComboBox that is not editable. A read-only edit box has the window's colour behind its
-// text. Every geometry of
-// a template is scaled by the screen's logical density over the template's.
+// QComboBox that is not editable, a page control a QTabWidget whose pages scroll. A
+// read-only edit box has the window's colour behind its text. Every geometry of a template
+// is scaled by the screen's logical density over the template's; a control anchored to its
+// parent's right or bottom side keeps its distance to it as the parent is resized.
 //
 // How an edit flows on a text box: a key event's characters go one by one, as code
 // page 1251 bytes, to OnKeyPress before the line edit sees them; what the handler
@@ -40,6 +41,12 @@ class TQtWidgetSet : public TWidgetSet {
   // A QComboBox that cannot be edited.
   std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
                                                  const TControlTemplate& Template) override;
+  // A QTabWidget; the page keys are shortcuts of its window, so a window holds one.
+  std::unique_ptr<TPageControl> NewPageControl(TWinControl& Parent,
+                                               const TControlTemplate& Template) override;
+  // A frameless QScrollArea holding the page's controls, added to the QTabWidget of Parent.
+  std::unique_ptr<TTabSheet> NewTabSheet(TPageControl& Parent,
+                                         const TControlTemplate& Template) override;
   void SetClipboardText(const std::string& Text) override;
   // A modal message box over the active window, titled "Информация", with the
   // information icon and one OK button. Text is shown as plain text; each of LF, CR,

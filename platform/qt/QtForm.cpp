@@ -6,21 +6,33 @@
 #include <algorithm>
 #include <vector>
 
+#include "QtAnchors.h"
 #include "QtControl.h"
 #include "QtControls.h"
 #include "QtText.h"
 #include "platform/Placement.h"
 
 namespace {
-// The client area of a form: a top-level window with a dialog frame (a caption bar with
-// a close button only, fixed size). A plain QWidget, not a QDialog, so Esc leaves it open
-// unless its template closes it on Escape.
+// The smallest client area a resizable form may be given, in pixels of its template: room
+// for a row of tabs and a few fields, on the smallest screen the program is meant for.
+constexpr int MinimumClientWidth = 400;
+constexpr int MinimumClientHeight = 300;
+
+// A dialog frame: a caption bar with a close button only, the size fixed; a resizable
+// form's frame has its sizing border and the buttons that go with it.
+Qt::WindowFlags FrameOf(const TFormTemplate& Template) {
+  const Qt::WindowFlags Caption = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (Template.Resizable) return Caption | Qt::WindowMinMaxButtonsHint;
+  return Caption | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+// The client area of a form: a top-level window (see FrameOf). A plain QWidget, not a
+// QDialog, so Esc leaves it open unless its template closes it on Escape.
 class TQtFormWidget final : public QWidget, public TQtFormFacts {
  public:
   explicit TQtFormWidget(const TFormTemplate& Template)
-      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                             Qt::MSWindowsFixedSizeDialogHint),
+      : QWidget(nullptr, FrameOf(Template)),
         TQtFormFacts(TemplateScale(QGuiApplication::primaryScreen(), Template.PixelsPerInch),
                      Template.ShowHint),
         CloseOnEscape(Template.CloseOnEscape) {
@@ -31,7 +43,15 @@ class TQtFormWidget final : public QWidget, public TQtFormFacts {
     Font.setStyleHint(QFont::SansSerif);
     Font.setPixelSize(Scaled(Template.FontHeight));
     setFont(Font);
-    setFixedSize(Scaled(Template.ClientWidth), Scaled(Template.ClientHeight));
+    const QSize Client(Scaled(Template.ClientWidth), Scaled(Template.ClientHeight));
+    if (Template.Resizable) {
+      resize(Client);
+      setMinimumSize(
+          Client.boundedTo(QSize(Scaled(MinimumClientWidth), Scaled(MinimumClientHeight))));
+    } else {
+      setFixedSize(Client);
+    }
+    new TQtAnchorKeeper(*this, Client);
     move(Scaled(Template.Left), Scaled(Template.Top));
     // Qt ends the loop when the last window that quits on close closes: the application
     // makes its main window the only one (TQtApplication::Run).
@@ -58,13 +78,23 @@ class TQtFormWidget final : public QWidget, public TQtFormFacts {
   }
 };
 
-// Appends Parent's controls in tab order: its children by TabOrder, each container's
+// Appends the controls on Parent: its children that carry a TabOrder, and those found
+// below children that carry none (a page control's stack of pages, a page's scroll area).
+void CollectControls(const QWidget& Parent, std::vector<QWidget*>& Controls) {
+  for (QWidget* Child : Parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (Child->property(TabOrderProperty).isValid()) {
+      Controls.push_back(Child);
+    } else if (!Child->isWindow()) {
+      CollectControls(*Child, Controls);
+    }
+  }
+}
+
+// Appends Parent's controls in tab order: its controls by TabOrder, each container's
 // own controls in the container's place.
 void CollectTabChain(const QWidget& Parent, std::vector<QWidget*>& Chain) {
   std::vector<QWidget*> Controls;
-  for (QWidget* Child : Parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (Child->property(TabOrderProperty).isValid()) Controls.push_back(Child);
-  }
+  CollectControls(Parent, Controls);
   std::stable_sort(Controls.begin(), Controls.end(), [](const QWidget* A, const QWidget* B) {
     return A->property(TabOrderProperty).toInt() < B->property(TabOrderProperty).toInt();
   });

@@ -676,6 +676,9 @@ std::string ControlContract::FocusedName() {
   return Focused;
 }
 
+// The edit box of each page of the pages form.
+const char* const PageEdits[] = {"FirstEdit", "SecondEdit", "ThirdEdit"};
+
 TEST_P(ControlContract, PageControlShowsItsFirstPageAndPagesChosenFromCodeRaiseNothing) {
   struct TRow {
     const char* Case;
@@ -695,6 +698,11 @@ TEST_P(ControlContract, PageControlShowsItsFirstPageAndPagesChosenFromCodeRaiseN
     Subject.Pages->SetActivePageIndex(Row.Chosen);
     EXPECT_EQ(Subject.Pages->ActivePageIndex(), Row.Shown);
     EXPECT_EQ(Driver->ShownPage(*Subject.Pages), Row.Shown);
+    for (int Page = 0; Page < 3; ++Page) {
+      EXPECT_EQ(Driver->Visible(Subject.Control(PageEdits[Page])), Page == Row.Shown)
+          << PageEdits[Page];
+    }
+    EXPECT_TRUE(Driver->Visible(*Subject.After));
     EXPECT_EQ(Choices, std::vector<int>{});
   }
   EXPECT_EQ(Pages->Pages->ClassName(), "TPageControl");
@@ -723,7 +731,7 @@ TEST_P(ControlContract, PageChosenFromCodeTakesTheFocusOffTheHiddenPageOnly) {
   }
 }
 
-TEST_P(ControlContract, ClickOnATabShowsItsPageAndRaisesChangeOnce) {
+TEST_P(ControlContract, ClickOnATabShowsItsPageRaisesChangeOnceAndFocusesTheTabRow) {
   struct TRow {
     const char* Case;
     int From;                  // chosen from code first
@@ -740,10 +748,12 @@ TEST_P(ControlContract, ClickOnATabShowsItsPageAndRaisesChangeOnce) {
     SCOPED_TRACE(Row.Case);
     TPagesForm& Subject = FreshPages();
     Subject.Pages->SetActivePageIndex(Row.From);
+    Driver->Focus(Subject.Control(PageEdits[Row.From]));
     Driver->ClickTab(*Subject.Pages, Row.Clicked);
     EXPECT_EQ(Choices, Row.Choices);
     EXPECT_EQ(Subject.Pages->ActivePageIndex(), Row.Clicked);
     EXPECT_EQ(Driver->ShownPage(*Subject.Pages), Row.Clicked);
+    EXPECT_EQ(FocusedName(), "Pages");
   }
 }
 
@@ -776,8 +786,6 @@ TEST_P(ControlContract, PageKeysChooseTheNextOrPreviousPageFromAnywhereInTheWind
       {"from a button after it", "After", "After"},
       {"from the page shown", nullptr, "Pages"},
   };
-  // The edit box of each page, where the focus is on the page shown.
-  const char* const PageEdits[] = {"FirstEdit", "SecondEdit", "ThirdEdit"};
   for (const TRow& Row : Chords) {
     for (const TPlace& Place : Places) {
       SCOPED_TRACE(std::string(Row.Name) + " from page " + std::to_string(Row.From) + " " +

@@ -51,6 +51,8 @@ class TContractDriver {
   virtual void ClickTab(TPageControl& Pages, int Index) = 0;
   // The page Pages' widget shows, read back from the widget; -1 for none.
   virtual int ShownPage(const TPageControl& Pages) = 0;
+  // Whether Control's widget is shown: its window is open and no page it is on is hidden.
+  virtual bool Visible(const TControl& Control) = 0;
   // Gives Control the keyboard focus, as a click into it would without choosing anything:
   // a text box's edit part, a page control's tab row.
   virtual void Focus(TControl& Control) = 0;

@@ -51,6 +51,13 @@ class TQtDriver final : public TContractDriver {
     }
   }
 
+  void ClickTab(TPageControl& Pages, int Index) override { ClickTabOf(Pages, Index); }
+  int ShownPage(const TPageControl& Pages) override { return ShownPageOf(Pages); }
+  bool Visible(const TControl& Control) override { return QtWidget(Control)->isVisible(); }
+  void Focus(TControl& Control) override { FocusTarget(Control)->setFocus(); }
+  bool HasFocus(const TControl& Control) override { return HoldsFocus(Control); }
+  void PressFocused(TKey Key) override { PressFocusedKey(Key); }
+
  private:
   TWidgetSet& FWidgets;
 };

@@ -1,5 +1,6 @@
 // The Qt form window and its controls as their templates say: geometry at the screen's
-// density, hints, tab order, accessible names, buttons, and the information box.
+// density, hints, tab order, accessible names, buttons, and the information box; a
+// resizable form with anchored controls and a page that scrolls.
 
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -33,6 +37,44 @@ void AnswerMessageBox(std::function<void(const QMessageBox&)> Inspect) {
     Box->button(QMessageBox::Ok)->click();
   });
   Poll->start(10);
+}
+// A resizable form of 500 x 400 at 120 pixels per inch: a page control that stretches with
+// it, over a page whose controls reach further down than the page shows once the form is
+// small, a button that keeps to the bottom right corner of the form, as another does to
+// that of the page, and a label, sized by its text, that keeps to the right side.
+class TResizableForm : public TForm {
+ public:
+  explicit TResizableForm(TWidgetSet& WidgetSet)
+      : TForm(WidgetSet, Resizable(DialogForm("Resizable", "Окно", 60, 40, 500, 400))) {
+    Pages = Own(Widgets().NewPageControl(
+        Window(), Anchored(At("Pages", 8, 8, 484, 344, 0), {true, true, true, true})));
+    Page = Own(Widgets().NewTabSheet(*Pages, Captioned(At("Page", 0, 0, 0, 0), "Страница")));
+    Near = Own(Widgets().NewEdit(*Page, At("Near", 16, 16, 153, 24, 0)));
+    Far = Own(Widgets().NewEdit(*Page, At("Far", 16, 260, 153, 24, 1)));
+    PageCorner = Own(Widgets().NewButton(
+        *Page, Anchored(Captioned(At("PageCorner", 380, 260, 75, 25, 2), "Угол"), BottomRight)));
+    Corner = Own(Widgets().NewButton(
+        Window(), Anchored(Captioned(At("Corner", 417, 364, 75, 25, 1), "Закрыть"), BottomRight)));
+    Note =
+        Own(Widgets().NewLabel(Window(), Anchored(Captioned(At("Note", 300, 364, 100, 16), "Метка"),
+                                                  {false, true, true, false})));
+  }
+
+  static constexpr TAnchors BottomRight{false, false, true, true};
+  TPageControl* Pages;
+  TTabSheet* Page;
+  TEdit* Near;
+  TEdit* Far;
+  TButton* PageCorner;
+  TButton* Corner;
+  TLabel* Note;
+};
+
+// The distances of Control's right and bottom sides to those of its parent.
+QSize DistanceToBottomRight(const QWidget& Control) {
+  const QWidget& Parent = *Control.parentWidget();
+  return {Parent.width() - Control.geometry().right() - 1,
+          Parent.height() - Control.geometry().bottom() - 1};
 }
 }  // namespace
 
@@ -59,6 +101,7 @@ class TQtFormTest : public QObject, private TTestFormFixture {
   void parentFromAnotherWidgetSetIsRefused();
   void showInformationShowsEachLineBreakOnce_data();
   void showInformationShowsEachLineBreakOnce();
+  void resizedFormKeepsAnchoredControlsAndItsPageScrolls();
 };
 
 void TQtFormTest::formWindowFollowsTemplate() {
@@ -351,6 +394,68 @@ void TQtFormTest::showInformationShowsEachLineBreakOnce() {
   QCOMPARE(Seen.Standard, QMessageBox::Ok);
   QCOMPARE(Seen.Parent, Window);
   QVERIFY(Seen.Modal);
+}
+
+void TQtFormTest::resizedFormKeepsAnchoredControlsAndItsPageScrolls() {
+  TResizableForm Resized(Application->WidgetSet());
+  Resized.Show();
+  QWidget* Window = Widget(Resized.Window());
+  QVERIFY(QTest::qWaitForWindowExposed(Window));
+  // Designed at 120 pixels per inch: 500 x 400, down to 400 x 300, at the screen's density.
+  const double Scale = TemplateScale(Window->screen(), 120);
+  const auto Scaled = [Scale](int Pixels) { return qRound(Pixels * Scale); };
+  const QSize Client(Scaled(500), Scaled(400));
+  QCOMPARE(Window->size(), Client);
+  QCOMPARE(Window->minimumSize(), QSize(Scaled(400), Scaled(300)));
+  QVERIFY(Window->maximumWidth() > Client.width() && Window->maximumHeight() > Client.height());
+  QVERIFY(Window->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+  QWidget* Corner = Widget(*Resized.Corner);
+  QWidget* PageCorner = Widget(*Resized.PageCorner);
+  const auto* Area =
+      qobject_cast<QScrollArea*>(Widget(*Resized.Page)->parentWidget()->parentWidget());
+  QVERIFY(Area);
+  const QSize CornerDistance = DistanceToBottomRight(*Corner);
+  const QSize PageCornerDistance = DistanceToBottomRight(*PageCorner);
+  const QPoint PageCornerFirst = PageCorner->pos();
+  // Its template's place: the page shows more than its controls need, never less.
+  const QRect PageCornerDesigned(Scaled(380), Scaled(260), Scaled(75), Scaled(25));
+  QVERIFY(PageCornerFirst.x() >= PageCornerDesigned.x());
+  QVERIFY(PageCornerFirst.y() >= PageCornerDesigned.y());
+  const int PagesWidth = Widget(*Resized.Pages)->width();
+  QWidget* Note = Widget(*Resized.Note);
+  const QRect NoteFirst = Note->geometry();
+  QVERIFY(NoteFirst.width() != Scaled(100));  // sized by its text, not by its template
+
+  // Larger: the corners follow the sides, the page control stretches, nothing scrolls.
+  Window->resize(Client + QSize(100, 80));
+  QTRY_COMPARE(Window->size(), Client + QSize(100, 80));
+  // The pages follow their page control as its layout comes round.
+  QTRY_COMPARE(PageCorner->pos(), PageCornerFirst + QPoint(100, 80));
+  QCOMPARE(DistanceToBottomRight(*PageCorner), PageCornerDistance);
+  QCOMPARE(DistanceToBottomRight(*Corner), CornerDistance);
+  QCOMPARE(Widget(*Resized.Pages)->width(), PagesWidth + 100);
+  QCOMPARE(Note->geometry(), NoteFirst.translated(100, 0));
+  QVERIFY(!Area->verticalScrollBar()->isVisible());
+
+  // As small as it goes: the form's corner still follows; the page keeps its controls where
+  // they were designed and scrolls instead.
+  Window->resize(Window->minimumSize());
+  QTRY_COMPARE(Window->size(), QSize(Scaled(400), Scaled(300)));
+  QCOMPARE(DistanceToBottomRight(*Corner), CornerDistance);
+  QTRY_VERIFY(Area->verticalScrollBar()->isVisible());
+  QTRY_VERIFY(Area->horizontalScrollBar()->isVisible());
+  QCOMPARE(PageCorner->geometry(), PageCornerDesigned);
+
+  // Tab from the top of the page to the box below its bottom scrolls the box into view.
+  QWidget* Far = Widget(*Resized.Far);
+  const QRect Viewport = Area->viewport()->rect();
+  QVERIFY(!Viewport.contains(QRect(Far->mapTo(Area->viewport(), QPoint()), Far->size())));
+  Widget(*Resized.Near)->setFocus();
+  PressKey(Widget(*Resized.Near), TKey::Tab);
+  QCOMPARE(QApplication::focusWidget(), Far);
+  QVERIFY(Area->verticalScrollBar()->value() > 0);
+  QVERIFY(Viewport.contains(QRect(Far->mapTo(Area->viewport(), QPoint()), Far->size())));
 }
 
 int main(int argc, char** argv) {

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <stdexcept>
 #include <utility>
@@ -110,4 +112,53 @@ inline QLineEdit* LineOf(const TObject& Box) {
   QWidget* Held = QtWidget(Box);
   if (auto* Combo = qobject_cast<QComboBox*>(Held)) return Combo->lineEdit();
   return qobject_cast<QLineEdit*>(Held);
+}
+
+// The tab widget of a page control; throws std::invalid_argument for another control.
+inline QTabWidget* TabsOf(const TObject& Pages) {
+  auto* Tabs = qobject_cast<QTabWidget*>(QtWidget(Pages));
+  if (!Tabs) throw std::invalid_argument("not a page control");
+  return Tabs;
+}
+
+// The widget that takes a control's keys: a box's line edit, a page control's tab row,
+// else the control's own widget.
+inline QWidget* FocusTarget(const TObject& Control) {
+  if (QLineEdit* Line = LineOf(Control)) return Line;
+  if (auto* Tabs = qobject_cast<QTabWidget*>(QtWidget(Control))) return Tabs->tabBar();
+  return QtWidget(Control);
+}
+
+// Whether Control holds the keyboard focus: its focus target, or the widget that target
+// hands the focus to (an editable combo box keeps it for its line edit).
+inline bool HoldsFocus(const TObject& Control) {
+  const QWidget* Focused = QApplication::focusWidget();
+  const QWidget* Target = FocusTarget(Control);
+  return Focused && (Focused == Target || Focused == Target->focusProxy());
+}
+
+// A left click on the tab of page Index of Pages, in the middle of the tab.
+inline void ClickTabOf(const TObject& Pages, int Index) {
+  QTabBar* Bar = TabsOf(Pages)->tabBar();
+  QTest::mouseClick(Bar, Qt::LeftButton, Qt::NoModifier, Bar->tabRect(Index).center());
+}
+
+// The page Pages' tab widget has on screen: the one page of it that is visible; -1 for none.
+inline int ShownPageOf(const TObject& Pages) {
+  const QTabWidget* Tabs = TabsOf(Pages);
+  int Shown = -1;
+  for (int Index = 0; Index < Tabs->count(); ++Index) {
+    if (!Tabs->widget(Index)->isVisible()) continue;
+    if (Shown >= 0) return -1;  // two pages at once show none of them as chosen
+    Shown = Index;
+  }
+  if (Shown != Tabs->tabBar()->currentIndex()) return -1;
+  return Shown;
+}
+
+// Presses Key on the widget that holds the focus.
+inline void PressFocusedKey(TKey Key) {
+  QWidget* Focused = QApplication::focusWidget();
+  if (!Focused) throw std::logic_error("no widget has the focus");
+  PressKey(Focused, Key);
 }

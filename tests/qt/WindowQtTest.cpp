@@ -66,6 +66,7 @@ class TQtWindowDriver final : public TDesktopDriver {
     }
   }
   void Click(TControl& Control) override { QTest::mouseClick(QtWidget(Control), Qt::LeftButton); }
+  void ClickTab(TControl& Pages, int Index) override { ClickTabOf(Pages, Index); }
 
   // Polls for the modal box while Opening waits in it.
   TMessageSeen AnswerMessage(const std::function<void()>& Opening) override {
@@ -104,6 +105,7 @@ class TQtWindowDriver final : public TDesktopDriver {
     return !ComboOf(Box)->isEditable();
   }
   int Chosen(const TControl& List) override { return ComboOf(List)->currentIndex(); }
+  int ShownPage(const TControl& Pages) override { return ShownPageOf(Pages); }
   std::string ClipboardText() override { return Utf8(QGuiApplication::clipboard()->text()); }
   std::string ClipboardLineBreak() override { return "\n"; }
   std::pair<int, int> Selection(const TControl& Box) override {
@@ -114,14 +116,8 @@ class TQtWindowDriver final : public TDesktopDriver {
   bool CanUndo(const TControl& Box) override { return LineOf(Box)->isUndoAvailable(); }
 
   void Focus(TControl& Control) override { FocusTarget(Control)->setFocus(); }
-  bool HasFocus(const TControl& Control) override {
-    return QApplication::focusWidget() == FocusTarget(Control);
-  }
-  void Press(TKey Key) override {
-    QWidget* Focused = QApplication::focusWidget();
-    if (!Focused) throw std::logic_error("no widget has the focus");
-    PressKey(Focused, Key);
-  }
+  bool HasFocus(const TControl& Control) override { return HoldsFocus(Control); }
+  void Press(TKey Key) override { PressFocusedKey(Key); }
 
   bool Active(const TForm& Form) override {
     return QApplication::activeWindow() == QtWidget(Form.Window());
@@ -170,12 +166,6 @@ class TQtWindowDriver final : public TDesktopDriver {
     auto* Box = qobject_cast<QComboBox*>(QtWidget(List));
     if (!Box) throw std::invalid_argument("not a combo box");
     return Box;
-  }
-
-  // The widget that takes a control's keys: a box's line edit, else the control's own.
-  static QWidget* FocusTarget(const TControl& Control) {
-    if (QLineEdit* Line = LineOf(Control)) return Line;
-    return QtWidget(Control);
   }
 
   TQtApplication& FApplication;

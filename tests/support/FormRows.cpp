@@ -31,7 +31,7 @@ std::ostream& operator<<(std::ostream& Out, const TControlRow& R) {
 bool operator==(const TFormTemplate& A, const TFormTemplate& B) {
   const auto Fields = [](const TFormTemplate& T) {
     return std::tie(T.Name, T.Caption, T.Left, T.Top, T.ClientWidth, T.ClientHeight, T.FontName,
-                    T.FontHeight, T.PixelsPerInch, T.ShowHint);
+                    T.FontHeight, T.PixelsPerInch, T.ShowHint, T.Resizable);
   };
   return Fields(A) == Fields(B);
 }
@@ -40,7 +40,7 @@ std::ostream& operator<<(std::ostream& Out, const TFormTemplate& T) {
   return Out << T.Name << " " << Escaped(T.Caption) << " at " << T.Left << "," << T.Top
              << " client " << T.ClientWidth << "x" << T.ClientHeight << " font " << T.FontName
              << " " << T.FontHeight << " at " << T.PixelsPerInch << " dpi"
-             << (T.ShowHint ? " hints" : " no hints");
+             << (T.ShowHint ? " hints" : " no hints") << (T.Resizable ? " resizable" : "");
 }
 
 const TControlTemplate& TemplateOf(const TControl* Control) {

@@ -224,6 +224,17 @@ bool TMemWidgetSet::Within(const TControl& Control, const TWinControl& Container
   return false;
 }
 
+bool TMemWidgetSet::Showing(const TControl& Control) const {
+  const TControl* Each = &Control;
+  for (const TWinControl* Parent = ParentOf(Control); Parent; Parent = ParentOf(*Parent)) {
+    const auto* Sheet = dynamic_cast<const TTabSheet*>(Each);
+    if (Sheet && !dynamic_cast<const TMemPageControl&>(*Parent).Shows(*Sheet)) return false;
+    Each = Parent;
+  }
+  const auto* Window = dynamic_cast<const TMemFormWindow*>(Each);
+  return Window && Window->Visible;
+}
+
 namespace {
 bool TakesFocus(const TControl& Control) {
   return dynamic_cast<const TCustomTextBox*>(&Control) || dynamic_cast<const TButton*>(&Control) ||

@@ -246,6 +246,9 @@ class TMemWidgetSet : public TWidgetSet {
   void Focus(TControl& Control) { Focused = &Control; }
   // Whether Control is on Container, at any depth.
   bool Within(const TControl& Control, const TWinControl& Container) const;
+  // Whether Control is shown: a window while it is open, a control while its window is and
+  // no page it is on is hidden.
+  bool Showing(const TControl& Control) const;
   // The user presses Key on the focused control: Tab and Shift+Tab move the focus through
   // its window's tab order, the page keys choose the pages of the window's page control,
   // the arrows, Home and End on a tab row choose its pages; a text box takes its own keys.
