@@ -256,7 +256,8 @@ class TWin32TabSheet final : public TWin32Control<TTabSheet> {
   bool FShowingBars = false;
 };
 
-// A tab control over pages that are its children. The tab control tells of the user's
+// A tab control over pages that are its children; a click on a tab gives it the focus
+// (TCS_FOCUSONBUTTONDOWN, which Wine's does without). The tab control tells of the user's
 // choice alone (TCN_SELCHANGE, from a click or an arrow key on the focused tabs); a choice
 // made from code (TCM_SETCURSEL) raises nothing.
 class TWin32PageControl final : public TWin32Control<TPageControl> {
@@ -399,7 +400,8 @@ bool WheelToPage(const MSG& Message) {
 std::unique_ptr<TPageControl> TWin32WidgetSet::NewPageControl(TWinControl& Parent,
                                                               const TControlTemplate& Template) {
   HWND Tabs =
-      NewChild(Parent, WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, Template);
+      NewChild(Parent, WC_TABCONTROLW,
+               WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN, 0, Template);
   return std::make_unique<TWin32PageControl>(Tabs, Template);
 }
 
