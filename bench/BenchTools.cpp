@@ -105,8 +105,18 @@ std::string FormatRatio(double Ratio) {
   return Fixed(Ratio, 2);
 }
 
+namespace {
+std::string Met(bool Within) {
+  return Within ? ": met" : ": not met";
+}
+}  // namespace
+
 std::string AgainstGoal(double Ratio, double Most) {
-  return "≤ " + Fixed(Most, 2) + (Ratio <= Most ? ": met" : ": not met");
+  return "≤ " + Fixed(Most, 2) + Met(Ratio <= Most);
+}
+
+std::string AgainstTime(double Ns, double MostNs) {
+  return "≤ " + FormatNs(MostNs) + Met(Ns <= MostNs);
 }
 
 void PrintRow(const std::string& Figure, const std::string& Ours, const std::string& Baseline,

@@ -41,6 +41,10 @@ std::string FormatRatio(double Ratio);
 // "≤ 1.10: met" or "≤ 1.10: not met" for a ratio against the most it may be.
 std::string AgainstGoal(double Ratio, double Most);
 
+// "≤ 16.0 ms: met" or "≤ 16.0 ms: not met" for a time in nanoseconds against the most it
+// may be.
+std::string AgainstTime(double Ns, double MostNs);
+
 // Prints one row of the figures table and flushes it, so rows show as they come.
 void PrintRow(const std::string& Figure, const std::string& Ours, const std::string& Baseline = "",
               const std::string& Ratio = "", const std::string& Goal = "");
