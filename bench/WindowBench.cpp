@@ -499,15 +499,18 @@ class TPlannerBench {
 };
 }  // namespace
 
-// Usage: WindowBench [keys|cleaning|pastes|planner]   (one part alone, for a profiler; all
-// by default)
+// Usage: WindowBench [keys|cleaning|pastes|pages|recalculation|planner-keys]   (one part
+// alone, for a profiler; all by default)
 int main(int argc, char** argv) {
   const std::string Part = argc > 1 ? argv[1] : "";
-  if (!Part.empty() && Part != "keys" && Part != "cleaning" && Part != "pastes" &&
-      Part != "planner") {
-    std::fprintf(stderr, "usage: WindowBench [keys|cleaning|pastes|planner]\n");
+  const std::vector<std::string> Parts{"keys",  "cleaning",      "pastes",
+                                       "pages", "recalculation", "planner-keys"};
+  if (!Part.empty() && std::find(Parts.begin(), Parts.end(), Part) == Parts.end()) {
+    std::fprintf(stderr, "usage: WindowBench [keys|cleaning|pastes|pages|recalculation|"
+                         "planner-keys]\n");
     return 2;
   }
+  const auto Runs = [&Part](const char* Name) { return Part.empty() || Part == Name; };
   // glibc raises its mmap threshold to the size of each large block freed, after which
   // blocks up to that size come from heap pages touched before, while larger ones still
   // come fresh from the kernel. Which sizes pay for fresh pages would then depend on what
@@ -515,18 +518,17 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   TQtApplication Application(argv[0]);
   TWindowBench Bench(Application.WidgetSet());
-  if (Part.empty() || Part == "keys") {
+  if (Runs("keys")) {
     if (!Bench.KeysWork()) return 1;
     Bench.Keys();
   }
-  if (Part.empty() || Part == "cleaning") Bench.Cleaning();
-  if ((Part.empty() || Part == "pastes") && !Bench.Pastes()) return 1;
-  if (Part.empty() || Part == "planner") {
-    TPlannerBench Planner(Bench.Main());
-    if (!Planner.Works()) return 1;
-    Planner.PageSwitches();
-    Planner.Recomputes();
-    Planner.Keys();
-  }
+  if (Runs("cleaning")) Bench.Cleaning();
+  if (Runs("pastes") && !Bench.Pastes()) return 1;
+  if (!Runs("pages") && !Runs("recalculation") && !Runs("planner-keys")) return 0;
+  TPlannerBench Planner(Bench.Main());
+  if (!Planner.Works()) return 1;
+  if (Runs("pages")) Planner.PageSwitches();
+  if (Runs("recalculation")) Planner.Recomputes();
+  if (Runs("planner-keys")) Planner.Keys();
   return 0;
 }
