@@ -15,6 +15,12 @@ int64_t MonotonicNs() {
   return int64_t{Now.tv_sec} * 1'000'000'000 + Now.tv_nsec;
 }
 
+int64_t ProcessCpuNs() {
+  timespec Used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Used);
+  return int64_t{Used.tv_sec} * 1'000'000'000 + Used.tv_nsec;
+}
+
 double Median(std::vector<double> Values) {
   const std::size_t Middle = Values.size() / 2;
   std::nth_element(Values.begin(), Values.begin() + static_cast<std::ptrdiff_t>(Middle),

@@ -15,6 +15,10 @@
 // child process can be subtracted from one read by its parent.
 int64_t MonotonicNs();
 
+// Nanoseconds of CPU time that every thread of this process has used so far
+// (CLOCK_PROCESS_CPUTIME_ID).
+int64_t ProcessCpuNs();
+
 // The median of Values: the middle one, or the mean of the middle two. Values must not
 // be empty.
 double Median(std::vector<double> Values);

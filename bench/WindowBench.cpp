@@ -148,23 +148,48 @@ void CompareKeys(const std::string& Figure, QLineEdit& Ours, QLineEdit& Plain,
            AgainstGoal(OursNs / PlainNs, 1.5));
 }
 
-// Nanoseconds from sending Key with Modifiers to Target, as the platform delivers it
+// How long one event took until its frame was painted: by the wall clock, and on the
+// process's CPU clock, which a wait for the CPU while other programs run does not advance.
+struct TFrameTime {
+  double WallNs;
+  double CpuNs;
+};
+
+// The times from sending Key with Modifiers to Target, as the platform delivers it
 // (shortcuts first), until the frame it asked for has been painted.
-double TimeToFrame(QWidget& Target, Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+TFrameTime TimeToFrame(QWidget& Target, Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
   const int64_t Start = MonotonicNs();
+  const int64_t StartCpu = ProcessCpuNs();
   QTest::keyClick(&Target, Key, Modifiers);
   QApplication::processEvents();
-  return static_cast<double>(MonotonicNs() - Start);
+  return {static_cast<double>(MonotonicNs() - Start),
+          static_cast<double>(ProcessCpuNs() - StartCpu)};
 }
 
-// Prints the median and the worst of Times, in nanoseconds, against one frame.
-void PrintFrameRows(const std::string& Figure, const std::vector<double>& Times) {
-  const double Worst = *std::max_element(Times.begin(), Times.end());
-  const std::string Of = " of " + std::to_string(Times.size());
-  PrintRow(Figure + ", median" + Of, FormatNs(Median(Times)), "", "",
-           AgainstTime(Median(Times), FrameNs));
-  PrintRow(Figure + ", worst" + Of, FormatNs(Worst), "", "", AgainstTime(Worst, FrameNs));
-}
+// The times of many events, each until its frame was painted.
+class TFrameTimes {
+ public:
+  void Add(TFrameTime Time) {
+    FWall.push_back(Time.WallNs);
+    FCpu.push_back(Time.CpuNs);
+  }
+  // Prints the median and the worst by the wall clock against one frame, and the worst on
+  // the CPU clock, which tells a slow frame from one that waited for the CPU.
+  void Print(const std::string& Figure) const {
+    const std::string Of = " of " + std::to_string(FWall.size());
+    const double Median = ::Median(FWall);
+    const double Worst = *std::max_element(FWall.begin(), FWall.end());
+    const double WorstCpu = *std::max_element(FCpu.begin(), FCpu.end());
+    PrintRow(Figure + ", median" + Of, FormatNs(Median), "", "", AgainstTime(Median, FrameNs));
+    PrintRow(Figure + ", worst" + Of, FormatNs(Worst), "", "", AgainstTime(Worst, FrameNs));
+    PrintRow(Figure + ", worst on the process's CPU clock" + Of, FormatNs(WorstCpu), "", "",
+             AgainstTime(WorstCpu, FrameNs));
+  }
+
+ private:
+  std::vector<double> FWall;
+  std::vector<double> FCpu;
+};
 
 // A plain line edit in a window of its own, with Like's font and size, in a window of
 // WindowSize, so that laying out and updating its text costs what Like's does; it takes a
@@ -410,36 +435,30 @@ class TPlannerBench {
   // Ctrl+PageDown from the window's focus, PageRounds times through every page.
   void PageSwitches() {
     Focus(Distance());
-    std::vector<double> Times;
+    TFrameTimes Times;
     for (int Switch = 0; Switch < PageRounds * FFlight->PageControl1->PageCount(); ++Switch) {
-      Times.push_back(TimeToFrame(*QApplication::focusWidget(), Qt::Key_PageDown,
-                                  Qt::ControlModifier));
+      Times.Add(TimeToFrame(*QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier));
     }
-    PrintFrameRows("planner: page switch (Ctrl+PageDown) until painted, every page in turn",
-                   Times);
+    Times.Print("planner: page switch (Ctrl+PageDown) until painted, every page in turn");
   }
 
   // A key into the trip's distance and a step of its unit, each until painted.
   void Recomputes() {
     FFlight->PageControl1->SetActivePageIndex(0);
     Focus(Distance());
-    std::vector<double> Keys;
+    TFrameTimes Keys;
     for (int Round = 0; Round < RecomputeRounds; ++Round) {
-      for (const TKey& Key : TypedDigits) Keys.push_back(TimeToFrame(Distance(), Key.Code, {}));
-      for (const TKey& Key : Erased) Keys.push_back(TimeToFrame(Distance(), Key.Code, {}));
+      for (const TKey& Key : TypedDigits) Keys.Add(TimeToFrame(Distance(), Key.Code, {}));
+      for (const TKey& Key : Erased) Keys.Add(TimeToFrame(Distance(), Key.Code, {}));
     }
-    PrintFrameRows("planner: a key in the distance (Edit7) until painted, every page's groups "
-                   "recalculated",
-                   Keys);
-    std::vector<double> Units;
+    Keys.Print("planner: a key in the distance (Edit7) until painted, every page's groups "
+               "recalculated");
+    TFrameTimes Units;
     for (int Round = 0; Round < RecomputeRounds; ++Round) {
-      for (Qt::Key Step : {Qt::Key_Down, Qt::Key_Up}) {
-        Units.push_back(TimeToFrame(DistanceUnit(), Step, {}));
-      }
+      for (Qt::Key Step : {Qt::Key_Down, Qt::Key_Up}) Units.Add(TimeToFrame(DistanceUnit(), Step, {}));
     }
-    PrintFrameRows("planner: the distance unit stepped (DropDownList1) until painted, the trip "
-                   "rewritten and every page's groups shown",
-                   Units);
+    Units.Print("planner: the distance unit stepped (DropDownList1) until painted, the trip "
+                "rewritten and every page's groups shown");
   }
 
   void Keys() { CompareKeys("one typed key, planner's Edit7", Distance(), PlainLine(), TypedDigits); }
