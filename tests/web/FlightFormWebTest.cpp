@@ -49,12 +49,12 @@ TEST_F(FlightFormWebTest, TheCloseButtonHidesItAndASecondClickBringsItBackAsLeft
   EXPECT_EQ(FocusedId(), IdOf(*Flight->Edit3)) << "the focus is back where the user left it";
 }
 
-// No window keeps the focus in: Shift+Tab from the flight window's first control reaches
-// its close button, then «Полёт…» in the main window before it; Tab comes back the same way,
+// No window keeps the focus in: Shift+Tab from the flight window's first control, the chosen
+// tab of its pages, reaches its close button, then «Полёт…» in the main window before it; Tab comes back the same way,
 // and Enter on the close button closes the window, the focus back on «Полёт…».
 TEST_F(FlightFormWebTest, TheKeyboardLeavesTheWindowAndReachesItsCloseButton) {
   const std::string Close = IdOf(Flight->Window()) + "-close";
-  ASSERT_EQ(FocusedId(), IdOf(*Flight->DropDownList1));
+  ASSERT_TRUE(HasFocus(*Flight->PageControl1));
   PressKey("Tab", true);
   EXPECT_EQ(FocusedId(), Close);
   PressKey("Tab", true);
