@@ -104,8 +104,7 @@ TBrakedFlight MidpointFlight(Extended Distance, Extended Alpha, Extended X) {
 // is above the midpoint's speed. The difference loses the digits the two have in common, so
 // both are carried in double extended, whose products hold below about 2^16000. Beyond, x
 // dwarfs γ − 1 (below 2^33 for any cap under 1), and Extended loses nothing.
-Extended CoastDistance(Extended D, Extended A, Extended Alpha, Extended X,
-                       TDoubleExtended Excess) {
+Extended CoastDistance(Extended D, Extended A, Extended Alpha, Extended X, TDoubleExtended Excess) {
   const TDoubleExtended WideAlpha = WideGravityInLightYears * TDoubleExtended{A};
   const TDoubleExtended Left = WideAlpha * TDoubleExtended{D} / TDoubleExtended{2} - Excess;
   if (IsFinite(Left.Hi)) return (TDoubleExtended{2} * Left / WideAlpha).Hi;

@@ -86,8 +86,7 @@ constexpr const char* HearsYearHint =
 constexpr const char* HorizonHint =
     "Если бы корабль разгонялся без конца: сообщения, отправленные с Земли позже этого "
     "времени после старта, никогда его не догонят";
-constexpr const char* MomentHint =
-    "Укажите миг по часам Земли, время после старта";
+constexpr const char* MomentHint = "Укажите миг по часам Земли, время после старта";
 constexpr const char* EarthClockSeenHint =
     "Во сколько раз быстрее своих идут часы Земли, какими их видит экипаж в этот миг "
     "(меньше 1 – медленнее)";
@@ -118,9 +117,9 @@ constexpr const char* StarAngleHint =
 constexpr const char* SeenAngleHint = "Под каким углом к курсу звезду видят с корабля, в градусах";
 constexpr const char* MassHint = "Укажите массу в килограммах";
 constexpr const char* EnergySpeedHint = "Укажите скорость в долях С, меньше 1";
-constexpr const char* JoulesHint = "Кинетическая энергия, в джоулях: (коэффициент замедления – 1)·m·С^2";
-constexpr const char* MegatonsHint =
-    "Та же энергия в мегатоннах тротила: 1 Мт = 4,184·10^15 Дж";
+constexpr const char* JoulesHint =
+    "Кинетическая энергия, в джоулях: (коэффициент замедления – 1)·m·С^2";
+constexpr const char* MegatonsHint = "Та же энергия в мегатоннах тротила: 1 Мт = 4,184·10^15 Дж";
 constexpr const char* DensityHint =
     "Укажите плотность межзвёздного газа, протонов в кубическом сантиметре; рядом с Солнцем "
     "около 0,1";
@@ -296,15 +295,15 @@ constexpr TField FieldRows[] = {
      Input, Plain},
     {"Edit2", &F::Edit2, "Label2", &F::Label2, &F::GroupBox1, 1, 0, "Скорость, в долях С",
      FactorSpeedHint, Result, Plain},
-    {"Edit13", &F::Edit13, "Label13", &F::Label13, &F::GroupBox1, 1, 1, "1 – v",
-     ShortfallHint, Result, Plain},
+    {"Edit13", &F::Edit13, "Label13", &F::Label13, &F::GroupBox1, 1, 1, "1 – v", ShortfallHint,
+     Result, Plain},
 
     {"Edit3", &F::Edit3, "Label3", &F::Label3, &F::GroupBox2, 0, 0, "Расстояние", DistanceHint,
      Input, Distances},
     {"Edit4", &F::Edit4, "Label4", &F::Label4, &F::GroupBox2, 1, 0, "Скорость, в долях С",
      SpeedHint, Input, Plain},
-    {"Edit5", &F::Edit5, "Label5", &F::Label5, &F::GroupBox2, 0, 1, "Время на Земле",
-     EarthTimeHint, Result, Times},
+    {"Edit5", &F::Edit5, "Label5", &F::Label5, &F::GroupBox2, 0, 1, "Время на Земле", EarthTimeHint,
+     Result, Times},
     {"Edit6", &F::Edit6, "Label6", &F::Label6, &F::GroupBox2, 1, 1, "Время на борту", ShipTimeHint,
      Result, Times},
 
@@ -321,16 +320,16 @@ constexpr TField FieldRows[] = {
      Input, Distances},
     {"Edit8", &F::Edit8, "Label8", &F::Label8, &F::GroupBox3, 1, 0, "Ускорение, в g",
      AccelerationHint, Input, Plain},
-    {"Edit14", &F::Edit14, "Label14", &F::Label14, &F::GroupBox3, 0, 1, "Предельная скорость, в долях С",
-     CapHint, Input, Plain},
+    {"Edit14", &F::Edit14, "Label14", &F::Label14, &F::GroupBox3, 0, 1,
+     "Предельная скорость, в долях С", CapHint, Input, Plain},
     {"Edit9", &F::Edit9, "Label9", &F::Label9, &F::GroupBox3, 0, 2, "Время на Земле", EarthTimeHint,
      Result, Times},
     {"Edit10", &F::Edit10, "Label10", &F::Label10, &F::GroupBox3, 1, 2, "Время на борту",
      ShipTimeHint, Result, Times},
-    {"Edit11", &F::Edit11, "Label11", &F::Label11, &F::GroupBox3, 0, 3,
-     "Пиковая скорость", TopSpeedHint, Result, Plain},
-    {"Edit16", &F::Edit16, "Label16", &F::Label16, &F::GroupBox3, 1, 3,
-     "1 – v", ShortfallHint, Result, Plain},
+    {"Edit11", &F::Edit11, "Label11", &F::Label11, &F::GroupBox3, 0, 3, "Пиковая скорость",
+     TopSpeedHint, Result, Plain},
+    {"Edit16", &F::Edit16, "Label16", &F::Label16, &F::GroupBox3, 1, 3, "1 – v", ShortfallHint,
+     Result, Plain},
     {"Edit12", &F::Edit12, "Label12", &F::Label12, &F::GroupBox3, 0, 4, "Пиковый коэффициент",
      TopFactorHint, Result, Plain},
     {"Edit17", &F::Edit17, "Label17", &F::Label17, &F::GroupBox3, 1, 4, "Путь по инерции",
@@ -370,8 +369,8 @@ constexpr TField FieldRows[] = {
     {"Edit47", &F::Edit47, "Label47", &F::Label47, &F::GroupBox10, 0, 1, "Путь", PhaseDistanceHint,
      Result, Distances},
 
-    {"Edit28", &F::Edit28, "Label28", &F::Label28, &F::GroupBox6, 0, 0, "Год отправления",
-     YearHint, Input, Plain},
+    {"Edit28", &F::Edit28, "Label28", &F::Label28, &F::GroupBox6, 0, 0, "Год отправления", YearHint,
+     Input, Plain},
     {"Edit29", &F::Edit29, "Label29", &F::Label29, &F::GroupBox6, 1, 0, "Возраст при отправлении",
      AgeHint, Input, Plain},
     {"Edit30", &F::Edit30, "Label30", &F::Label30, &F::GroupBox6, 0, 1, "Стоянка у цели", StayHint,
@@ -394,8 +393,8 @@ constexpr TField FieldRows[] = {
     {"Edit51", &F::Edit51, "Label51", &F::Label51, &F::GroupBox11, 1, 1, "Корабль на расстоянии",
      ReceivedWhereHint, Result, Distances},
 
-    {"Edit52", &F::Edit52, "Label52", &F::Label52, &F::GroupBox12, 0, 0,
-     "Отправка с корабля", ShipSendHint, Input, Times},
+    {"Edit52", &F::Edit52, "Label52", &F::Label52, &F::GroupBox12, 0, 0, "Отправка с корабля",
+     ShipSendHint, Input, Times},
     {"Edit53", &F::Edit53, "Label53", &F::Label53, &F::GroupBox12, 1, 0, "Приём на Земле",
      EarthReceivesHint, Result, Times},
 
@@ -408,12 +407,12 @@ constexpr TField FieldRows[] = {
 
     {"Edit54", &F::Edit54, "Label54", &F::Label54, &F::GroupBox13, 0, 0,
      "Последние новости экипажа", LatestNewsHint, Result, Times},
-    {"Edit55", &F::Edit55, "Label55", &F::Label55, &F::GroupBox13, 1, 0,
-     "Земля узнаёт о прибытии", EarthHearsHint, Result, Times},
+    {"Edit55", &F::Edit55, "Label55", &F::Label55, &F::GroupBox13, 1, 0, "Земля узнаёт о прибытии",
+     EarthHearsHint, Result, Times},
     {"Edit56", &F::Edit56, "Label56", &F::Label56, &F::GroupBox13, 0, 1, "Год последних новостей",
      NewsYearHint, Result, Plain},
-    {"Edit57", &F::Edit57, "Label57", &F::Label57, &F::GroupBox13, 1, 1,
-     "Год, когда Земля узнаёт", HearsYearHint, Result, Plain},
+    {"Edit57", &F::Edit57, "Label57", &F::Label57, &F::GroupBox13, 1, 1, "Год, когда Земля узнаёт",
+     HearsYearHint, Result, Plain},
     {"Edit58", &F::Edit58, "Label58", &F::Label58, &F::GroupBox13, 0, 2, "Горизонт сообщений",
      HorizonHint, Result, Times},
 
@@ -489,7 +488,6 @@ std::vector<TUnitList> ListsOf(TGroupBox* TFlightForm::*Group) {
                [Group](const TUnitList& List) { return List.Group == Group; });
   return Lists;
 }
-
 
 // The caption of Field's label: its own, and the symbol of the unit its measure chooses.
 std::string LabelCaption(const TField& Field, const TFlightForm& Form) {
@@ -625,8 +623,8 @@ constexpr TFlightForm::TGroupRow TFlightForm::GroupRows[] = {
      &F::BudgetFlight, nullptr},
     {"GroupBox3", &F::GroupBox3, &F::TabSheet1, 1, WideGroup, "Полёт с ускорением и торможением",
      &F::BrakedFlight, nullptr},
-    {"GroupBox5", &F::GroupBox5, &F::TabSheet1, 1, WideGroup, "Успеть к сроку",
-     &F::DeadlineFlight, nullptr},
+    {"GroupBox5", &F::GroupBox5, &F::TabSheet1, 1, WideGroup, "Успеть к сроку", &F::DeadlineFlight,
+     nullptr},
     {"GroupBox8", &F::GroupBox8, &F::TabSheet2, 0, NarrowGroup, "Разгон", &F::SpeedupPhase,
      &F::GroupBox3},
     {"GroupBox10", &F::GroupBox10, &F::TabSheet2, 0, NarrowGroup, "Торможение", &F::BrakingPhase,
@@ -637,18 +635,18 @@ constexpr TFlightForm::TGroupRow TFlightForm::GroupRows[] = {
      &F::GroupBox3},
     {"GroupBox12", &F::GroupBox12, &F::TabSheet4, 0, NarrowGroup, "Сообщение с корабля",
      &F::MessageToEarth, &F::GroupBox3},
-    {"GroupBox14", &F::GroupBox14, &F::TabSheet4, 0, NarrowGroup, "Ход чужих часов",
-     &F::ClockRates, &F::GroupBox3},
+    {"GroupBox14", &F::GroupBox14, &F::TabSheet4, 0, NarrowGroup, "Ход чужих часов", &F::ClockRates,
+     &F::GroupBox3},
     {"GroupBox11", &F::GroupBox11, &F::TabSheet4, 1, WideGroup, "Сообщение с Земли",
      &F::MessageToShip, &F::GroupBox3},
     {"GroupBox13", &F::GroupBox13, &F::TabSheet4, 1, WideGroup, "Новости при прибытии",
      &F::ArrivalNews, &F::GroupBox6},
     {"GroupBox15", &F::GroupBox15, &F::TabSheet5, 0, WideGroup, "Небо с корабля", &F::ShipView,
      &F::GroupBox3},
-    {"GroupBox16", &F::GroupBox16, &F::TabSheet5, 1, NarrowGroup, "Цвет звезды",
-     &F::Wavelengths, &F::GroupBox15},
-    {"GroupBox17", &F::GroupBox17, &F::TabSheet5, 1, NarrowGroup, "Место звезды",
-     &F::Aberration, &F::GroupBox15},
+    {"GroupBox16", &F::GroupBox16, &F::TabSheet5, 1, NarrowGroup, "Цвет звезды", &F::Wavelengths,
+     &F::GroupBox15},
+    {"GroupBox17", &F::GroupBox17, &F::TabSheet5, 1, NarrowGroup, "Место звезды", &F::Aberration,
+     &F::GroupBox15},
     {"GroupBox18", &F::GroupBox18, &F::TabSheet6, 0, WideGroup, "Двигатель и топливо",
      &F::EngineFuel, &F::GroupBox3},
     {"GroupBox19", &F::GroupBox19, &F::TabSheet6, 1, NarrowGroup, "Энергия движения",
@@ -672,8 +670,8 @@ TFlightForm::TFlightForm(TWidgetSet& WidgetSet)
   PageControl1 = Own(Widgets().NewPageControl(
       Window(), Anchored(At("PageControl1", 8, 8, ClientWidth - 16, PagesHeight, 0), AllSides)));
   for (const TPageRow& Page : PageRows) {
-    this->*Page.Sheet =
-        Own(Widgets().NewTabSheet(*PageControl1, Captioned(At(Page.Name, 0, 0, 0, 0), Page.Caption)));
+    this->*Page.Sheet = Own(
+        Widgets().NewTabSheet(*PageControl1, Captioned(At(Page.Name, 0, 0, 0, 0), Page.Caption)));
   }
   for (std::size_t Row = 0, Tab = 1; Row < std::size(UnitLists); ++Row) {
     if (!UnitLists[Row].Group) MakeUnitList(Row, Window(), static_cast<int>(Tab++));
@@ -710,9 +708,9 @@ void TFlightForm::MakePage(const TPageRow& Page) {
 
 void TFlightForm::MakeGroup(const TGroupRow& Group, int Left, int Top, int TabOrder) {
   TGroupBox* Box = Own(Widgets().NewGroupBox(
-      *(this->*Group.Page), Captioned(At(Group.Name, Left, Top, Group.Width,
-                                         GroupHeight(RowsOf(Group.Box)), TabOrder),
-                                      Group.Caption)));
+      *(this->*Group.Page),
+      Captioned(At(Group.Name, Left, Top, Group.Width, GroupHeight(RowsOf(Group.Box)), TabOrder),
+                Group.Caption)));
   this->*Group.Box = Box;
   int Tab = 0;
   if (Group.Box == &TFlightForm::GroupBox18) MakeEngineList(*Box, Tab++);
@@ -722,10 +720,10 @@ void TFlightForm::MakeGroup(const TGroupRow& Group, int Left, int Top, int TabOr
   for (const TField& Field : FieldsOf(Group.Box)) {
     const int FieldX = FieldLeft(Group.Width, Field.Column);
     const std::string Caption = LabelCaption(Field, *this);
-    TLabel* Label = Own(Widgets().NewLabel(
-        *Box, Captioned(At(Field.LabelName, FieldX, LabelTop(Field.Row), LabelWidth(Caption),
-                           LabelHeight),
-                        Caption.c_str())));
+    TLabel* Label =
+        Own(Widgets().NewLabel(*Box, Captioned(At(Field.LabelName, FieldX, LabelTop(Field.Row),
+                                                  LabelWidth(Caption), LabelHeight),
+                                               Caption.c_str())));
     const TControlTemplate Template = Hinted(
         At(Field.Name, FieldX, FieldTop(Field.Row), FieldWidth(Group.Width), FieldHeight, Tab++),
         Field.Hint);
@@ -736,9 +734,9 @@ void TFlightForm::MakeGroup(const TGroupRow& Group, int Left, int Top, int TabOr
     this->*Field.Edit = Edit;
   }
   if (Group.Note) {
-    this->*Group.Note = Own(Widgets().NewLabel(
-        *Box, At(Group.NoteName, 16, LabelTop(RowsOf(Group.Box) - 1), Group.Width - 32,
-                 LabelHeight)));
+    this->*Group.Note =
+        Own(Widgets().NewLabel(*Box, At(Group.NoteName, 16, LabelTop(RowsOf(Group.Box) - 1),
+                                        Group.Width - 32, LabelHeight)));
   }
 }
 
@@ -767,8 +765,8 @@ void TFlightForm::MakeUnitList(std::size_t Row, TWinControl& Parent, int TabOrde
   const TUnitList& Units = UnitLists[Row];
   const int Left = Units.Group ? FieldLeft(GroupOf(Units.Group).Width, Units.Place) : Units.Place;
   const int Width = Units.Group ? FieldWidth(GroupOf(Units.Group).Width) : ListWidth;
-  TDropDownList* List = MakeList(Parent, Units.ListName, Units.LabelName, Units.Caption,
-                                 Units.Hint, this->*Units.Label, Left, Width, TabOrder);
+  TDropDownList* List = MakeList(Parent, Units.ListName, Units.LabelName, Units.Caption, Units.Hint,
+                                 this->*Units.Label, Left, Width, TabOrder);
   std::vector<std::string> Items;
   for (const TUnit& Unit : Units.Units) Items.push_back(Cp1251FromUtf8(Unit.Name));
   List->SetItems(Items);
@@ -839,10 +837,9 @@ void TFlightForm::Edit1KeyPress(TObject* Sender, char& Key) {
 }
 
 void TFlightForm::DropDownList1Change(TObject* Sender) {
-  const auto Changed = std::find_if(std::begin(UnitLists), std::end(UnitLists),
-                                    [this, Sender](const TUnitList& Units) {
-                                      return this->*Units.List == Sender;
-                                    });
+  const auto Changed =
+      std::find_if(std::begin(UnitLists), std::end(UnitLists),
+                   [this, Sender](const TUnitList& Units) { return this->*Units.List == Sender; });
   const TUnitList& Units = *Changed;
   int& Choice = FUnitChoices[static_cast<std::size_t>(Changed - std::begin(UnitLists))];
   const TUnit& To = ChosenUnit(*this, Units);
@@ -941,9 +938,9 @@ TFlightForm::TNumbers TFlightForm::BrakedFlight(const TNumbers& In) {
         return CalcBrakedFlight(Far, Acceleration, Cap.Value);
       },
       In[0], In[1]);
-  return {Of(FFlight, &TBrakedFlight::EarthTime),    Of(FFlight, &TBrakedFlight::ShipTime),
-          Of(FFlight, &TBrakedFlight::TopSpeed),     Of(FFlight, &TBrakedFlight::TopShortfall),
-          Of(FFlight, &TBrakedFlight::TopFactor),    Of(FFlight, &TBrakedFlight::CoastDistance)};
+  return {Of(FFlight, &TBrakedFlight::EarthTime), Of(FFlight, &TBrakedFlight::ShipTime),
+          Of(FFlight, &TBrakedFlight::TopSpeed),  Of(FFlight, &TBrakedFlight::TopShortfall),
+          Of(FFlight, &TBrakedFlight::TopFactor), Of(FFlight, &TBrakedFlight::CoastDistance)};
 }
 
 // The speed-up's times and distance; the braking is its mirror.
@@ -1013,11 +1010,13 @@ TFlightForm::TNumbers TFlightForm::ArrivalNews(const TNumbers& /*In*/) {
 // A speed, or without one the flight's highest: the speed, the Doppler factors, the cone
 // and the ring, and the flight's distance as measured aboard.
 TFlightForm::TNumbers TFlightForm::ShipView(const TNumbers& In) {
-  FViewRapidity = In[0].Empty ? Of(FFlight, &TBrakedFlight::TopRapidity)
-                              : Computed(CalcRapidity, In[0]);
+  FViewRapidity =
+      In[0].Empty ? Of(FFlight, &TBrakedFlight::TopRapidity) : Computed(CalcRapidity, In[0]);
   const auto View = After(FViewRapidity, CalcShipView);
-  return {Of(View, &TShipView::Speed),         Of(View, &TShipView::DopplerAhead),
-          Of(View, &TShipView::DopplerBehind), Of(View, &TShipView::ForwardCone),
+  return {Of(View, &TShipView::Speed),
+          Of(View, &TShipView::DopplerAhead),
+          Of(View, &TShipView::DopplerBehind),
+          Of(View, &TShipView::ForwardCone),
           Of(View, &TShipView::UnchangedRing),
           After(FViewRapidity, CalcDistanceAboard, FFlightDistance)};
 }

@@ -61,12 +61,12 @@ class TFlightForm : public TForm {
   std::string ClassName() const override { return "TFlightForm"; }
 
   TPageControl* PageControl1;
-  TTabSheet* TabSheet1;  // the flight
-  TTabSheet* TabSheet2;  // its phases
-  TTabSheet* TabSheet3;  // the way back
-  TTabSheet* TabSheet4;  // messages
-  TTabSheet* TabSheet5;  // the view from the ship
-  TTabSheet* TabSheet6;  // the engine and the hazards
+  TTabSheet* TabSheet1;          // the flight
+  TTabSheet* TabSheet2;          // its phases
+  TTabSheet* TabSheet3;          // the way back
+  TTabSheet* TabSheet4;          // messages
+  TTabSheet* TabSheet5;          // the view from the ship
+  TTabSheet* TabSheet6;          // the engine and the hazards
   TDropDownList* DropDownList1;  // the distance unit
   TLabel* Label35;
   TDropDownList* DropDownList2;  // the time unit
@@ -143,7 +143,7 @@ class TFlightForm : public TForm {
   TLabel* Label43;
   TEdit* Edit44;  // where they start again to brake
   TLabel* Label44;
-  TLabel* Label86;       // says when the flight has no coast
+  TLabel* Label86;        // says when the flight has no coast
   TGroupBox* GroupBox10;  // the braking
   TEdit* Edit45;          // its time aboard
   TLabel* Label45;
@@ -229,7 +229,7 @@ class TFlightForm : public TForm {
   TEdit* Edit73;  // as seen aboard
   TLabel* Label73;
 
-  TGroupBox* GroupBox18;        // the engine and its fuel
+  TGroupBox* GroupBox18;         // the engine and its fuel
   TDropDownList* DropDownList3;  // the kind of engine
   TLabel* Label84;
   TDropDownList* DropDownList4;  // the unit of the exhaust speed

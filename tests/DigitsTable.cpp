@@ -4,8 +4,9 @@
 // as the distance, the time aboard and the stay, speed 2 as the speed, the acceleration,
 // the speed cap and the exhaust speed, 1 + speed 1 as the deadline, leaving in 2100 at 30,
 // and the units changing from row to row; then the voyage's further results (see
-// VoyageColumns) and what the crew sees and meets (ShipColumns). The Linux and the Windows build print the same table when their number
-// routines agree; the script tools/digits-crosscheck compares the two.
+// VoyageColumns) and what the crew sees and meets (ShipColumns). The Linux and the Windows build
+// print the same table when their number routines agree; the script tools/digits-crosscheck
+// compares the two.
 //
 // Usage: DigitsTable SEED COUNT [FIRST]
 // FIRST skips the table's first FIRST rows, so that slow runs (under an emulator) can print
@@ -115,8 +116,8 @@ std::string ShipColumns(Extended Angle, Extended Speed) {
   TResults View, Seen, Energy, Gas;
   if (const auto Rapidity = CalcRapidity(Speed)) {
     if (const auto V = CalcShipView(*Rapidity)) {
-      View = std::vector{*Rapidity,          V->Speed,       V->DopplerAhead,
-                         V->DopplerBehind,   V->ForwardCone, V->UnchangedRing};
+      View = std::vector{*Rapidity,        V->Speed,       V->DopplerAhead,
+                         V->DopplerBehind, V->ForwardCone, V->UnchangedRing};
     }
     const auto Star =
         CalcAberration(*Rapidity, Calculate([](Extended A) { return A * 180; }, Angle));

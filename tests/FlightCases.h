@@ -13,16 +13,16 @@ using TFlightField = TEdit* TFlightForm::*;
 
 // The input fields, in tab order, page by page.
 inline const std::vector<TFlightField> FlightInputs = {
-    &TFlightForm::Edit1, &TFlightForm::Edit3, &TFlightForm::Edit4, &TFlightForm::Edit20,
-    &TFlightForm::Edit21, &TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14,
+    &TFlightForm::Edit1,  &TFlightForm::Edit3,  &TFlightForm::Edit4,  &TFlightForm::Edit20,
+    &TFlightForm::Edit21, &TFlightForm::Edit7,  &TFlightForm::Edit8,  &TFlightForm::Edit14,
     &TFlightForm::Edit24, &TFlightForm::Edit25, &TFlightForm::Edit28, &TFlightForm::Edit29,
     &TFlightForm::Edit30, &TFlightForm::Edit52, &TFlightForm::Edit59, &TFlightForm::Edit48,
     &TFlightForm::Edit62, &TFlightForm::Edit69, &TFlightForm::Edit72, &TFlightForm::Edit15,
     &TFlightForm::Edit76, &TFlightForm::Edit77, &TFlightForm::Edit80, &TFlightForm::Edit81};
 // The result fields, in tab order, page by page.
 inline const std::vector<TFlightField> FlightResults = {
-    &TFlightForm::Edit2, &TFlightForm::Edit13, &TFlightForm::Edit5, &TFlightForm::Edit6,
-    &TFlightForm::Edit22, &TFlightForm::Edit23, &TFlightForm::Edit9, &TFlightForm::Edit10,
+    &TFlightForm::Edit2,  &TFlightForm::Edit13, &TFlightForm::Edit5,  &TFlightForm::Edit6,
+    &TFlightForm::Edit22, &TFlightForm::Edit23, &TFlightForm::Edit9,  &TFlightForm::Edit10,
     &TFlightForm::Edit11, &TFlightForm::Edit16, &TFlightForm::Edit12, &TFlightForm::Edit17,
     &TFlightForm::Edit26, &TFlightForm::Edit27, &TFlightForm::Edit37, &TFlightForm::Edit38,
     &TFlightForm::Edit39, &TFlightForm::Edit45, &TFlightForm::Edit46, &TFlightForm::Edit47,
@@ -38,28 +38,28 @@ inline const std::vector<TFlightField> FlightResults = {
     &TFlightForm::Edit83};
 // The fields of each page, from the first page on, in tab order.
 inline const std::vector<std::vector<TFlightField>> FlightPages = {
-    {&TFlightForm::Edit1, &TFlightForm::Edit2, &TFlightForm::Edit13, &TFlightForm::Edit3,
-    &TFlightForm::Edit4, &TFlightForm::Edit5, &TFlightForm::Edit6, &TFlightForm::Edit20,
-    &TFlightForm::Edit21, &TFlightForm::Edit22, &TFlightForm::Edit23, &TFlightForm::Edit7,
-    &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit9, &TFlightForm::Edit10,
-    &TFlightForm::Edit11, &TFlightForm::Edit16, &TFlightForm::Edit12, &TFlightForm::Edit17,
-    &TFlightForm::Edit24, &TFlightForm::Edit25, &TFlightForm::Edit26, &TFlightForm::Edit27},
+    {&TFlightForm::Edit1,  &TFlightForm::Edit2,  &TFlightForm::Edit13, &TFlightForm::Edit3,
+     &TFlightForm::Edit4,  &TFlightForm::Edit5,  &TFlightForm::Edit6,  &TFlightForm::Edit20,
+     &TFlightForm::Edit21, &TFlightForm::Edit22, &TFlightForm::Edit23, &TFlightForm::Edit7,
+     &TFlightForm::Edit8,  &TFlightForm::Edit14, &TFlightForm::Edit9,  &TFlightForm::Edit10,
+     &TFlightForm::Edit11, &TFlightForm::Edit16, &TFlightForm::Edit12, &TFlightForm::Edit17,
+     &TFlightForm::Edit24, &TFlightForm::Edit25, &TFlightForm::Edit26, &TFlightForm::Edit27},
     {&TFlightForm::Edit37, &TFlightForm::Edit38, &TFlightForm::Edit39, &TFlightForm::Edit45,
-    &TFlightForm::Edit46, &TFlightForm::Edit47, &TFlightForm::Edit40, &TFlightForm::Edit41,
-    &TFlightForm::Edit42, &TFlightForm::Edit43, &TFlightForm::Edit44},
+     &TFlightForm::Edit46, &TFlightForm::Edit47, &TFlightForm::Edit40, &TFlightForm::Edit41,
+     &TFlightForm::Edit42, &TFlightForm::Edit43, &TFlightForm::Edit44},
     {&TFlightForm::Edit28, &TFlightForm::Edit29, &TFlightForm::Edit30, &TFlightForm::Edit31,
-    &TFlightForm::Edit32, &TFlightForm::Edit33, &TFlightForm::Edit34},
+     &TFlightForm::Edit32, &TFlightForm::Edit33, &TFlightForm::Edit34},
     {&TFlightForm::Edit52, &TFlightForm::Edit53, &TFlightForm::Edit59, &TFlightForm::Edit60,
-    &TFlightForm::Edit61, &TFlightForm::Edit48, &TFlightForm::Edit49, &TFlightForm::Edit50,
-    &TFlightForm::Edit51, &TFlightForm::Edit54, &TFlightForm::Edit55, &TFlightForm::Edit56,
-    &TFlightForm::Edit57, &TFlightForm::Edit58},
+     &TFlightForm::Edit61, &TFlightForm::Edit48, &TFlightForm::Edit49, &TFlightForm::Edit50,
+     &TFlightForm::Edit51, &TFlightForm::Edit54, &TFlightForm::Edit55, &TFlightForm::Edit56,
+     &TFlightForm::Edit57, &TFlightForm::Edit58},
     {&TFlightForm::Edit62, &TFlightForm::Edit63, &TFlightForm::Edit64, &TFlightForm::Edit65,
-    &TFlightForm::Edit66, &TFlightForm::Edit67, &TFlightForm::Edit68, &TFlightForm::Edit69,
-    &TFlightForm::Edit70, &TFlightForm::Edit71, &TFlightForm::Edit72, &TFlightForm::Edit73},
+     &TFlightForm::Edit66, &TFlightForm::Edit67, &TFlightForm::Edit68, &TFlightForm::Edit69,
+     &TFlightForm::Edit70, &TFlightForm::Edit71, &TFlightForm::Edit72, &TFlightForm::Edit73},
     {&TFlightForm::Edit15, &TFlightForm::Edit18, &TFlightForm::Edit19, &TFlightForm::Edit74,
-    &TFlightForm::Edit75, &TFlightForm::Edit76, &TFlightForm::Edit77, &TFlightForm::Edit78,
-    &TFlightForm::Edit79, &TFlightForm::Edit80, &TFlightForm::Edit81, &TFlightForm::Edit82,
-    &TFlightForm::Edit83},
+     &TFlightForm::Edit75, &TFlightForm::Edit76, &TFlightForm::Edit77, &TFlightForm::Edit78,
+     &TFlightForm::Edit79, &TFlightForm::Edit80, &TFlightForm::Edit81, &TFlightForm::Edit82,
+     &TFlightForm::Edit83},
 };
 
 // The page (from 0) Field stands on.
@@ -82,19 +82,19 @@ TControl* FlightControl(const TFlightForm& Form) {
 // to the first again: the tab row, the page down its first column, then its second, row by
 // row, left to right, then the unit lists and the button below the pages.
 inline const std::vector<TFlightControl> FlightTabOrder = {
-    FlightControl<&TFlightForm::PageControl1>, FlightControl<&TFlightForm::Edit1>,
-    FlightControl<&TFlightForm::Edit2>, FlightControl<&TFlightForm::Edit13>,
-    FlightControl<&TFlightForm::Edit3>, FlightControl<&TFlightForm::Edit4>,
-    FlightControl<&TFlightForm::Edit5>, FlightControl<&TFlightForm::Edit6>,
-    FlightControl<&TFlightForm::Edit20>, FlightControl<&TFlightForm::Edit21>,
-    FlightControl<&TFlightForm::Edit22>, FlightControl<&TFlightForm::Edit23>,
-    FlightControl<&TFlightForm::Edit7>, FlightControl<&TFlightForm::Edit8>,
-    FlightControl<&TFlightForm::Edit14>, FlightControl<&TFlightForm::Edit9>,
-    FlightControl<&TFlightForm::Edit10>, FlightControl<&TFlightForm::Edit11>,
-    FlightControl<&TFlightForm::Edit16>, FlightControl<&TFlightForm::Edit12>,
-    FlightControl<&TFlightForm::Edit17>, FlightControl<&TFlightForm::Edit24>,
-    FlightControl<&TFlightForm::Edit25>, FlightControl<&TFlightForm::Edit26>,
-    FlightControl<&TFlightForm::Edit27>, FlightControl<&TFlightForm::DropDownList1>,
+    FlightControl<&TFlightForm::PageControl1>,  FlightControl<&TFlightForm::Edit1>,
+    FlightControl<&TFlightForm::Edit2>,         FlightControl<&TFlightForm::Edit13>,
+    FlightControl<&TFlightForm::Edit3>,         FlightControl<&TFlightForm::Edit4>,
+    FlightControl<&TFlightForm::Edit5>,         FlightControl<&TFlightForm::Edit6>,
+    FlightControl<&TFlightForm::Edit20>,        FlightControl<&TFlightForm::Edit21>,
+    FlightControl<&TFlightForm::Edit22>,        FlightControl<&TFlightForm::Edit23>,
+    FlightControl<&TFlightForm::Edit7>,         FlightControl<&TFlightForm::Edit8>,
+    FlightControl<&TFlightForm::Edit14>,        FlightControl<&TFlightForm::Edit9>,
+    FlightControl<&TFlightForm::Edit10>,        FlightControl<&TFlightForm::Edit11>,
+    FlightControl<&TFlightForm::Edit16>,        FlightControl<&TFlightForm::Edit12>,
+    FlightControl<&TFlightForm::Edit17>,        FlightControl<&TFlightForm::Edit24>,
+    FlightControl<&TFlightForm::Edit25>,        FlightControl<&TFlightForm::Edit26>,
+    FlightControl<&TFlightForm::Edit27>,        FlightControl<&TFlightForm::DropDownList1>,
     FlightControl<&TFlightForm::DropDownList2>, FlightControl<&TFlightForm::Button1>,
     FlightControl<&TFlightForm::PageControl1>};
 
@@ -179,7 +179,8 @@ inline const std::vector<TFlightGroup> FlightGroups = {
      {
          // A photon rocket to 0,5 c and back to rest: e^(2φ) = (1 + v)/(1 - v) = 3.
          {{"4,24", "1", "0,5", "1"}, {"3", "2", "9", "8"}},
-         {{"4,37", "1", "0,96", "1"}, {"40,3700476487633", "39,3700476487633", "1629,74074716342", "1628,74074716342"}},
+         {{"4,37", "1", "0,96", "1"},
+          {"40,3700476487633", "39,3700476487633", "1629,74074716342", "1628,74074716342"}},
          {{"1000", "1", "", "0,01"},
           {"8,48842254028312E602", "8,48842254028312E602", "7,20533172223866E1205",
            "7,20533172223866E1205"}},
@@ -208,7 +209,9 @@ inline const std::vector<TFlightGroup> FlightGroups = {
     // on Earth and distance, the braking's, the coast's, where the engines fall silent and
     // where the braking begins.
     {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14},
-     {&TFlightForm::Edit37, &TFlightForm::Edit38, &TFlightForm::Edit39, &TFlightForm::Edit45, &TFlightForm::Edit46, &TFlightForm::Edit47, &TFlightForm::Edit40, &TFlightForm::Edit41, &TFlightForm::Edit42, &TFlightForm::Edit43, &TFlightForm::Edit44},
+     {&TFlightForm::Edit37, &TFlightForm::Edit38, &TFlightForm::Edit39, &TFlightForm::Edit45,
+      &TFlightForm::Edit46, &TFlightForm::Edit47, &TFlightForm::Edit40, &TFlightForm::Edit41,
+      &TFlightForm::Edit42, &TFlightForm::Edit43, &TFlightForm::Edit44},
      {
          {{"4,24", "1", "0,5"},
           {"0,532121145318111", "0,559287911959111", "0,149860744345933", "0,532121145318111",
@@ -220,8 +223,8 @@ inline const std::vector<TFlightGroup> FlightGroups = {
            "997,492660541313", "1,25366972934327", "998,746330270657"}},
          // Without a coast the ship turns at the midpoint.
          {{"4,37", "1", ""},
-          {"1,79119686137392", "3,00125138862623", "2,185", "1,79119686137392",
-           "3,00125138862623", "2,185", "0", "0", "0", "", ""}},
+          {"1,79119686137392", "3,00125138862623", "2,185", "1,79119686137392", "3,00125138862623",
+           "2,185", "0", "0", "0", "", ""}},
          {{"4,37", "1", "1"}, {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
          {{"", "1", ""}, {"", "", "", "", "", "", "", "", "", "", ""}},
      }},
@@ -258,7 +261,8 @@ inline const std::vector<TFlightGroup> FlightGroups = {
      }},
     // The news at arrival, and with a year of departure their years; the horizon 1/α.
     {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit28},
-     {&TFlightForm::Edit54, &TFlightForm::Edit55, &TFlightForm::Edit56, &TFlightForm::Edit57, &TFlightForm::Edit58},
+     {&TFlightForm::Edit54, &TFlightForm::Edit55, &TFlightForm::Edit56, &TFlightForm::Edit57,
+      &TFlightForm::Edit58},
      {
          {{"4,24", "1", "0,5", "2100"},
           {"4,75913284653449", "13,2391328465345", "2104,75913284653", "2113,23913284653",
@@ -271,7 +275,8 @@ inline const std::vector<TFlightGroup> FlightGroups = {
     // Doppler factors ahead and behind, the forward cone, the ring of unchanged colour, the
     // flight's distance as measured aboard.
     {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit62},
-     {&TFlightForm::Edit63, &TFlightForm::Edit64, &TFlightForm::Edit65, &TFlightForm::Edit66, &TFlightForm::Edit67, &TFlightForm::Edit68},
+     {&TFlightForm::Edit63, &TFlightForm::Edit64, &TFlightForm::Edit65, &TFlightForm::Edit66,
+      &TFlightForm::Edit67, &TFlightForm::Edit68},
      {
          {{"4,24", "1", "0,5", ""},
           {"0,5", "1,73205080756888", "0,577350269189626", "60", "74,4577317766228",
@@ -287,11 +292,14 @@ inline const std::vector<TFlightGroup> FlightGroups = {
      }},
     // A star's light and place at the sky's speed: its wavelength ahead and behind, and the
     // angle at which the crew sees a star at a given angle from the course.
-    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit62, &TFlightForm::Edit69, &TFlightForm::Edit72},
+    {{&TFlightForm::Edit7, &TFlightForm::Edit8, &TFlightForm::Edit14, &TFlightForm::Edit62,
+      &TFlightForm::Edit69, &TFlightForm::Edit72},
      {&TFlightForm::Edit70, &TFlightForm::Edit71, &TFlightForm::Edit73},
      {
-         {{"4,24", "1", "0,5", "0,8", "550", "90"}, {"183,333333333333", "1650", "36,869897645844"}},
-         {{"4,24", "1", "0,5", "0,8", "550", "60"}, {"183,333333333333", "1650", "21,7867892982618"}},
+         {{"4,24", "1", "0,5", "0,8", "550", "90"},
+          {"183,333333333333", "1650", "36,869897645844"}},
+         {{"4,24", "1", "0,5", "0,8", "550", "60"},
+          {"183,333333333333", "1650", "21,7867892982618"}},
          {{"4,24", "1", "0,5", "0,8", "550", "180"}, {"183,333333333333", "1650", "180"}},
          {{"4,24", "1", "0,5", "0,8", "550", "0"}, {"183,333333333333", "1650", "0"}},
          {{"4,24", "1", "0,5", "", "550", "90"}, {"317,542648054294", "952,627944162883", "60"}},

@@ -90,9 +90,9 @@ TEST_F(FlightFormTest, WindowHasTheDesignedSettings) {
 // The window's own controls, its pages, and each page's groups down its first column and
 // then its second, as the tab order goes.
 TEST_F(FlightFormTest, PagesAndGroupsFollowTheDesignedTemplate) {
-  const std::string Distances = Cp(
-      "Единица расстояний: световой год = С · юлианский год, С = 299 792 458 м/с; "
-      "астрономическая единица = 149 597 870 700 м; парсек = 648 000/пи а. е.");
+  const std::string Distances =
+      Cp("Единица расстояний: световой год = С · юлианский год, С = 299 792 458 м/с; "
+         "астрономическая единица = 149 597 870 700 м; парсек = 648 000/пи а. е.");
   const std::string Times = Cp("Единица времени: юлианский год = 365,25 суток");
   const std::vector<TControlRow> Expected = {
       {"PageControl1", "TPageControl", "window", 8, 8, 960, 528, 0},
@@ -132,8 +132,7 @@ TEST_F(FlightFormTest, PagesAndGroupsFollowTheDesignedTemplate) {
       {"GroupBox17", "TGroupBox", "TabSheet5", 568, 168, 361, 84, 2, Cp("Место звезды")},
       {"GroupBox18", "TGroupBox", "TabSheet6", 16, 16, 540, 252, 0, Cp("Двигатель и топливо")},
       {"GroupBox19", "TGroupBox", "TabSheet6", 568, 16, 361, 140, 1, Cp("Энергия движения")},
-      {"GroupBox20", "TGroupBox", "TabSheet6", 568, 168, 361, 140, 2,
-       Cp("Межзвёздный газ у носа")},
+      {"GroupBox20", "TGroupBox", "TabSheet6", 568, 168, 361, 140, 2, Cp("Межзвёздный газ у носа")},
   };
   std::vector<TControlRow> Made;
   for (const TControlRow& Row : MadeControls(Widgets, Form)) {
@@ -196,8 +195,9 @@ TEST_F(FlightFormTest, ListsOfferTheUnitsAndTheEnginesAndStateTheirSources) {
   EXPECT_EQ(Form.DropDownList1->Items(), (std::vector<std::string>{Cp("св. годах"), Cp("парсеках"),
                                                                    Cp("а. е."), Cp("километрах")}));
   EXPECT_EQ(Form.DropDownList2->Items(), (std::vector<std::string>{Cp("годах"), Cp("сутках")}));
-  EXPECT_EQ(Form.DropDownList4->Items(),
-            (std::vector<std::string>{Cp("долях С"), Cp("км/с"), Cp("секундах удельного импульса")}));
+  EXPECT_EQ(
+      Form.DropDownList4->Items(),
+      (std::vector<std::string>{Cp("долях С"), Cp("км/с"), Cp("секундах удельного импульса")}));
   const std::string Distance = TemplateOf(Form.DropDownList1).Hint;
   for (const char* Constant : {"световой год = С · юлианский год", "299 792 458 м/с",
                                "149 597 870 700 м", "парсек = 648 000/пи а. е."}) {
@@ -220,24 +220,42 @@ TEST_F(FlightFormTest, ListsOfferTheUnitsAndTheEnginesAndStateTheirSources) {
 // The form's fields name the controls of the same names, each label its field.
 TEST_F(FlightFormTest, FieldsReachTheirControls) {
   const std::vector<std::pair<std::string, const TControl*>> Controls = {
-      {"PageControl1", Form.PageControl1}, {"TabSheet1", Form.TabSheet1},
-      {"TabSheet2", Form.TabSheet2},       {"TabSheet3", Form.TabSheet3},
-      {"TabSheet4", Form.TabSheet4},       {"TabSheet5", Form.TabSheet5},
-      {"TabSheet6", Form.TabSheet6},       {"GroupBox1", Form.GroupBox1},
-      {"GroupBox2", Form.GroupBox2},       {"GroupBox3", Form.GroupBox3},
-      {"GroupBox4", Form.GroupBox4},       {"GroupBox5", Form.GroupBox5},
-      {"GroupBox6", Form.GroupBox6},       {"GroupBox8", Form.GroupBox8},
-      {"GroupBox9", Form.GroupBox9},       {"GroupBox10", Form.GroupBox10},
-      {"GroupBox11", Form.GroupBox11},     {"GroupBox12", Form.GroupBox12},
-      {"GroupBox13", Form.GroupBox13},     {"GroupBox14", Form.GroupBox14},
-      {"GroupBox15", Form.GroupBox15},     {"GroupBox16", Form.GroupBox16},
-      {"GroupBox17", Form.GroupBox17},     {"GroupBox18", Form.GroupBox18},
-      {"GroupBox19", Form.GroupBox19},     {"GroupBox20", Form.GroupBox20},
-      {"DropDownList1", Form.DropDownList1}, {"DropDownList2", Form.DropDownList2},
-      {"DropDownList3", Form.DropDownList3}, {"DropDownList4", Form.DropDownList4},
-      {"Label35", Form.Label35},           {"Label36", Form.Label36},
-      {"Label84", Form.Label84},           {"Label85", Form.Label85},
-      {"Label86", Form.Label86},           {"Button1", Form.Button1}};
+      {"PageControl1", Form.PageControl1},
+      {"TabSheet1", Form.TabSheet1},
+      {"TabSheet2", Form.TabSheet2},
+      {"TabSheet3", Form.TabSheet3},
+      {"TabSheet4", Form.TabSheet4},
+      {"TabSheet5", Form.TabSheet5},
+      {"TabSheet6", Form.TabSheet6},
+      {"GroupBox1", Form.GroupBox1},
+      {"GroupBox2", Form.GroupBox2},
+      {"GroupBox3", Form.GroupBox3},
+      {"GroupBox4", Form.GroupBox4},
+      {"GroupBox5", Form.GroupBox5},
+      {"GroupBox6", Form.GroupBox6},
+      {"GroupBox8", Form.GroupBox8},
+      {"GroupBox9", Form.GroupBox9},
+      {"GroupBox10", Form.GroupBox10},
+      {"GroupBox11", Form.GroupBox11},
+      {"GroupBox12", Form.GroupBox12},
+      {"GroupBox13", Form.GroupBox13},
+      {"GroupBox14", Form.GroupBox14},
+      {"GroupBox15", Form.GroupBox15},
+      {"GroupBox16", Form.GroupBox16},
+      {"GroupBox17", Form.GroupBox17},
+      {"GroupBox18", Form.GroupBox18},
+      {"GroupBox19", Form.GroupBox19},
+      {"GroupBox20", Form.GroupBox20},
+      {"DropDownList1", Form.DropDownList1},
+      {"DropDownList2", Form.DropDownList2},
+      {"DropDownList3", Form.DropDownList3},
+      {"DropDownList4", Form.DropDownList4},
+      {"Label35", Form.Label35},
+      {"Label36", Form.Label36},
+      {"Label84", Form.Label84},
+      {"Label85", Form.Label85},
+      {"Label86", Form.Label86},
+      {"Button1", Form.Button1}};
   for (const auto& [Name, Control] : Controls) EXPECT_EQ(NameOf(Control, Form), Name);
   const std::vector<TControlRow> Made = MadeControls(Widgets, Form);
   for (const std::vector<TFlightField>& Page : FlightPages) {
@@ -338,8 +356,7 @@ TEST_F(FlightFormTest, AChangeOfUnitsShowsWhatTypingInThemWould) {
       {&TFlightForm::Edit69, "550"},  {&TFlightForm::Edit72, "90"}};
   for (const auto& [Field, Text] : Inputs) Enter(Form.*Field, Text);
   for (const auto& [D, T, W] : {std::tuple{1, 1, 1}, {3, 0, 2}, {2, 1, 0}, {0, 0, 1}}) {
-    SCOPED_TRACE("units " + std::to_string(D) + " " + std::to_string(T) + " " +
-                 std::to_string(W));
+    SCOPED_TRACE("units " + std::to_string(D) + " " + std::to_string(T) + " " + std::to_string(W));
     Choose(Form.DropDownList1, D);
     Choose(Form.DropDownList2, T);
     Choose(Form.DropDownList4, W);

@@ -397,9 +397,12 @@ TEST_P(FlightWindowOnScreen, EscapeClosesItAndTheFocusGoesBackToItsButton) {
 TEST_P(FlightWindowOnScreen, PageKeysWalkThePagesFromAnyField) {
   const int Pages = static_cast<int>(FlightPages.size());
   Driver->Focus(Control(&TFlightForm::Edit1));
-  for (const auto& [Key, Step] : {std::pair{TKey::CtrlPageDown, 1}, {TKey::CtrlTab, 1},
-                                  {TKey::CtrlShiftTab, -1}, {TKey::CtrlPageUp, -1},
-                                  {TKey::CtrlPageUp, -1}, {TKey::CtrlTab, 1}}) {
+  for (const auto& [Key, Step] : {std::pair{TKey::CtrlPageDown, 1},
+                                  {TKey::CtrlTab, 1},
+                                  {TKey::CtrlShiftTab, -1},
+                                  {TKey::CtrlPageUp, -1},
+                                  {TKey::CtrlPageUp, -1},
+                                  {TKey::CtrlTab, 1}}) {
     const int Before = Driver->ShownPage(*Flight->PageControl1);
     Driver->Press(Key);
     EXPECT_EQ(Driver->ShownPage(*Flight->PageControl1), (Before + Step + Pages) % Pages);

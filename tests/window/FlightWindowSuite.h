@@ -32,7 +32,8 @@ class TFlightWindowFixture : public TMainWindowFixture<TDriver> {
   std::vector<std::string> Texts(const std::vector<TFlightField>& Fields);
   // Shows the page Field stands on, by a click on its tab, unless it is shown.
   void ShowPageOf(TFlightField Field);
-  // Types Keys into Field key by key, on its page; a key's control character in Keys (KeyChars), such as
+  // Types Keys into Field key by key, on its page; a key's control character in Keys (KeyChars),
+  // such as
   // "\b" for Backspace, presses that key.
   void Type(TFlightField Field, const std::string& Keys);
   // Puts Text over the whole of Field's text as the user does, on its page: selects it all,
