@@ -27,12 +27,18 @@ configure: deps
 deps:
 	@tools/install-deps build
 
-# The README's picture of the window, taken under a virtual X display.
+# The README's pictures of the window and of each of the flight window's pages at 96 and
+# 144 dpi (docs/planner-DPI-N.png, N the page's number from 1), taken under a virtual X display.
+PLANNER_PAGES = 1 2 3 4 5 6
+
 screenshot: program
 	@tools/install-deps screenshot
 	tools/screenshot $(BUILD)/Vexa docs/window.png
-	SCREENSHOT_DPI=96 tools/screenshot $(BUILD)/Vexa $(BUILD)/window-96.png docs/flight.png
-	SCREENSHOT_DPI=144 tools/screenshot $(BUILD)/Vexa $(BUILD)/window-144.png docs/flight-144.png
+	for dpi in 96 144; do \
+	  SCREENSHOT_DPI=$$dpi tools/screenshot $(BUILD)/Vexa $(BUILD)/window-$$dpi.png \
+	    $(foreach page,$(PLANNER_PAGES),docs/planner-$$dpi-$(page).png) || exit 1; \
+	done
+	tools/shrink-png docs/window.png docs/planner-*.png
 
 # Fuzzing: the libFuzzer targets of the core, built with Clang in build-fuzz/, each run for
 # FUZZ_SECONDS from a scratch copy of its seed corpus in fuzz/corpus/; any finding fails.
@@ -195,3 +201,4 @@ bench-web: web web-driver
 # The README's pictures of the page in Chromium, on a wide screen and on a phone's.
 screenshot-web: web web-driver
 	node tests/web/screenshots.js dist/web/kvarelon.html docs
+	tools/shrink-png docs/web-*.png
