@@ -392,6 +392,21 @@ TEST_F(FlightFormTest, PhasesAddUpToTheFlight) {
   EXPECT_EQ(Texts({Form.Edit37, Form.Edit40, Form.Edit43}), (std::vector<std::string>{"", "", ""}));
 }
 
+// A result that fits in light years or years but not in kilometres or days shows "-", never
+// an infinity: 21994 years aboard at 1 g reach about 1E4930 light years in as many years.
+TEST_F(FlightFormTest, AResultPastTheRangeOfItsUnitShowsDash) {
+  Enter(Form.Edit20, "21994");
+  ASSERT_TRUE(IsSoundResult(Form.Edit22->Text()));
+  ASSERT_NE(Form.Edit22->Text(), "-");
+  Choose(Form.DropDownList1, 3);
+  EXPECT_EQ(Form.Edit22->Text(), "-");
+  EXPECT_NE(Form.Edit23->Text(), "-");
+  Choose(Form.DropDownList1, 0);
+  Choose(Form.DropDownList2, 1);
+  EXPECT_NE(Form.Edit22->Text(), "-");
+  EXPECT_EQ(Form.Edit23->Text(), "-");
+}
+
 // Text that no road through a field leaves in it, put there with the handler off and read
 // when the units change.
 TEST_F(FlightFormTest, UnreadableInputShowsDashAndAnEmptyOneWins) {

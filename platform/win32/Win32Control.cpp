@@ -21,6 +21,10 @@ HWND ParentHandle(TWinControl& Parent) {
 
 }  // namespace
 
+double FormScale(HWND Window) {
+  return FormOf(Window).Scale;
+}
+
 HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExStyle,
               const TControlTemplate& Template, int ExtraHeight) {
   HWND ParentWindow = ParentHandle(Parent);

@@ -26,6 +26,9 @@ class TWin32FormFacts {
   HFONT Font = nullptr;
 };
 
+// How many pixels of the screen a pixel of the template is on the form Window is on.
+double FormScale(HWND Window);
+
 // A child window of Class at the template's place on Parent (on a TWin32FormFacts), in the
 // form's font; ExtraHeight more below it at the design density.
 HWND NewChild(TWinControl& Parent, const wchar_t* Class, DWORD Style, DWORD ExStyle,
@@ -41,9 +44,14 @@ class TWin32Control : public TBase, public TWin32Window {
                 int ExtraHeight = 0) {
     Attach(Window);
     Designed = DesignedRect(Template, ExtraHeight);
+    DropDown = ExtraHeight;
     TabOrder = Template.TabOrder;
     TakesFocus = Focusable && Template.TabOrder >= 0;
     HandPoint = Template.HandPointCursor;
+    Anchors = Template.Anchors;
+    if (TWin32Window* Parent = WindowOf(GetParent(Window))) Parent->Adopt(*this);
+    // Its parent may have been resized since it was designed.
+    if (Anchors.Right || Anchors.Bottom) Place(FormScale(Window));
     AddHint(Window, Template.Hint);
   }
 
@@ -53,6 +61,7 @@ class TWin32Control : public TBase, public TWin32Window {
 
   LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) override {
     if (Msg == WM_SETCURSOR) return HandCursor(Window, Msg, W, L);
+    if (Msg == WM_SIZE && Window == this->HeldHandle()) LayOut(FormScale(Window));
     return TWin32Window::Message(Window, Msg, W, L);
   }
 };

@@ -87,7 +87,7 @@ class TWin32Button final : public TWin32Control<TButton> {
  public:
   using TWin32Control::TWin32Control;
 
-  void Notified(WORD Code) override {
+  void Notified(UINT Code) override {
     if (Code == BN_CLICKED) Click();
   }
 

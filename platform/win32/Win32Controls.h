@@ -4,9 +4,12 @@
 // A form window is a top-level window of the class "KvarelonForm" with a dialog frame;
 // a group box is a BUTTON with BS_GROUPBOX, a label a STATIC, an edit box an EDIT, a
 // combo box a COMBOBOX with an edit part, a drop-down list a COMBOBOX with
-// CBS_DROPDOWNLIST, a button a BUTTON. Every geometry of a
-// template, and the font's height, is scaled by the monitor's density over the
-// template's, and the window is brought whole onto the monitor's work area.
+// CBS_DROPDOWNLIST, a button a BUTTON, a page control a tab control with a window of the
+// class "KvarelonPage" for each page. Every geometry of a template, and the font's height,
+// is scaled by the monitor's density over the template's, and the window is brought whole
+// onto the monitor's work area (a resizable one is shrunk to it where it is larger). A
+// control keeps its designed distance to the sides of its parent that its template anchors
+// it to, as the parent is resized, without shrinking below its designed size.
 //
 // How an edit flows on a text box: a typed character (WM_CHAR, one UTF-16 unit) goes
 // as its code page 1251 byte to OnKeyPress before the EDIT sees it; what the handler
@@ -18,8 +21,11 @@
 // the EDIT take the megabyte. Every change raises OnChange once, synchronously.
 //
 // The message loop (RunMessageLoop, ProcessMessages) moves the focus along the form's
-// tab order on Tab and Shift+Tab, and gives the focused control Enter, Space and
-// Ctrl+A: Enter or Space clicks a button, Ctrl+A selects a text box's whole text.
+// tab order on Tab and Shift+Tab (into the shown page of a page control after its tabs,
+// scrolling the focused control into view), turns the pages of the page control that holds
+// the focus, or else of the form's first one, on Ctrl+Tab, Ctrl+PageDown (the next page)
+// and Ctrl+Shift+Tab, Ctrl+PageUp (the one before), and gives the focused control Enter,
+// Space and Ctrl+A: Enter or Space clicks a button, Ctrl+A selects a text box's whole text.
 
 #include <functional>
 #include <memory>
@@ -49,6 +55,15 @@ class TWin32WidgetSet : public TWidgetSet {
   // A COMBOBOX with CBS_DROPDOWNLIST.
   std::unique_ptr<TDropDownList> NewDropDownList(TWinControl& Parent,
                                                  const TControlTemplate& Template) override;
+  // A tab control (WC_TABCONTROL); its pages are windows on it that fill the part below the
+  // tabs, shown while their tab is chosen and scrolled where they are smaller than their
+  // controls.
+  std::unique_ptr<TPageControl> NewPageControl(TWinControl& Parent,
+                                               const TControlTemplate& Template) override;
+  // Parent must be a page control made by this widget set; any other throws
+  // std::invalid_argument.
+  std::unique_ptr<TTabSheet> NewTabSheet(TPageControl& Parent,
+                                         const TControlTemplate& Template) override;
   // CF_UNICODETEXT with CR LF line breaks, owned by the active window.
   void SetClipboardText(const std::string& Text) override;
   // MessageBoxW over the active window, titled "Информация", with the information icon

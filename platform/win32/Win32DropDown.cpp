@@ -37,7 +37,7 @@ class TWin32DropDownList final : public TWin32Control<TDropDownList> {
     SendMessageW(Handle(), CB_SETCURSEL, Value >= 0 && Value < Count ? Value : -1, 0);
     FChosen = ItemIndex();
   }
-  void Notified(WORD Code) override {
+  void Notified(UINT Code) override {
     if (Code != CBN_SELCHANGE || ItemIndex() == FChosen) return;
     FChosen = ItemIndex();
     Change();

@@ -3,6 +3,7 @@
 
 #include "Win32Control.h"
 #include "Win32Controls.h"
+#include "Win32Pages.h"
 #include "Win32Text.h"
 #include "platform/Placement.h"
 
@@ -68,22 +69,26 @@ void RegisterFormClass() {
 }
 
 // A form's client area: a top-level window with a caption, a system menu and a close
-// button, of fixed size. Esc leaves it open, unless its template closes it on Escape;
-// closing it hides it, and Windows activates the window behind it.
+// button, of fixed size unless its template makes it resizable. Esc leaves it open, unless
+// its template closes it on Escape; closing it hides it, and Windows activates the window
+// behind it.
 class TWin32FormWindow final : public TFormWindow, public TWin32Window, public TWin32FormFacts {
  public:
   TWin32FormWindow(const TFormTemplate& Template, std::shared_ptr<TWin32Session> Session)
       : CloseOnEscape(Template.CloseOnEscape),
+        FStyle(Template.Resizable ? FixedStyle | WS_THICKFRAME | WS_MAXIMIZEBOX : FixedStyle),
         FSession(std::move(Session)),
         FPixelsPerInch(Template.PixelsPerInch),
         FFontHeight(Template.FontHeight),
         FFontFace(FontFace(Template.FontName)) {
     RegisterFormClass();
     HWND Window = CreateWindowExW(WS_EX_CONTROLPARENT, FormClass,
-                                  WideFromCp1251(Template.Caption).c_str(), Style, Template.Left,
+                                  WideFromCp1251(Template.Caption).c_str(), FStyle, Template.Left,
                                   Template.Top, 1, 1, nullptr, nullptr, Instance(), nullptr);
     if (!Window) throw std::runtime_error("cannot make the form's window");
     Attach(Window);
+    Designed = {Template.Left, Template.Top, Template.Left + Template.ClientWidth,
+                Template.Top + Template.ClientHeight};
     // The monitor the designed place lies on sets the density.
     const UINT Dpi = GetDpiForWindow(Window);
     SetDensity(Dpi);
@@ -111,6 +116,14 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
 
   bool Enabled() const override { return IsWindowEnabled(Handle()); }
   void SetEnabled(bool Value) override { EnableWindow(Handle(), Value); }
+
+  // The client area however small the user makes it: a page control anchored to all its
+  // sides shrinks with it, and its pages scroll.
+  RECT LayoutArea(double /*Scale*/) const override {
+    RECT Client = {};
+    GetClientRect(Handle(), &Client);
+    return Client;
+  }
 
   void Show() override {
     HWND Window = Handle();
@@ -151,17 +164,26 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
   void Tab(HWND From, bool Backward) {
     const std::vector<TWin32Window*> Chain = TabChain();
     if (Chain.empty()) return;
-    const auto Holds = [From](const TWin32Window* Control) {
-      return Control->HeldHandle() == From || IsChild(Control->HeldHandle(), From);
-    };
-    const auto At = std::find_if(Chain.begin(), Chain.end(), Holds);
+    // The control of the chain nearest to From: a page control holds the controls of its
+    // pages too.
+    auto At = Chain.end();
+    for (HWND Holder = From; Holder && At == Chain.end(); Holder = GetParent(Holder)) {
+      At = std::find_if(Chain.begin(), Chain.end(), [Holder](const TWin32Window* Control) {
+        return Control->HeldHandle() == Holder;
+      });
+    }
     const std::ptrdiff_t Count = static_cast<std::ptrdiff_t>(Chain.size());
     std::ptrdiff_t Index = At == Chain.end() ? (Backward ? 0 : -1) : At - Chain.begin();
     for (std::ptrdiff_t Step = 0; Step < Count; ++Step) {
       Index = (Index + (Backward ? Count - 1 : 1)) % Count;
       TWin32Window* Control = Chain[static_cast<std::size_t>(Index)];
       if (!IsReachable(Control)) continue;
-      SetFocus(Control->Handle());
+      HWND Focused = Control->Handle();
+      SetFocus(Focused);
+      for (HWND Holder = GetParent(Focused); Holder && Holder != Handle();
+           Holder = GetParent(Holder)) {
+        if (TWin32Window* Container = WindowOf(Holder)) Container->Reveal(Focused);
+      }
       Control->FocusedByTab();
       return;
     }
@@ -201,6 +223,29 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
       }
+      case WM_SIZE:
+        LayOut(Scale);
+        break;
+      case WM_GETMINMAXINFO:
+        if (FStyle & WS_THICKFRAME) {
+          // Half the designed size still shows the controls the user is at; the pages
+          // scroll to the others. Never more than the work area: Windows holds even a window
+          // placed from code to this size.
+          const SIZE Least =
+              FrameOfClient((Designed.right - Designed.left) / 2,
+                          (Designed.bottom - Designed.top) / 2, GetDpiForWindow(Window));
+          POINT& Smallest = reinterpret_cast<MINMAXINFO*>(L)->ptMinTrackSize;
+          Smallest = {Least.cx, Least.cy};
+          MONITORINFO Monitor = {};
+          Monitor.cbSize = sizeof Monitor;
+          if (GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTONEAREST), &Monitor)) {
+            const RECT& Work = Monitor.rcWork;
+            Smallest = {std::min(Smallest.x, Work.right - Work.left),
+                        std::min(Smallest.y, Work.bottom - Work.top)};
+          }
+          return 0;
+        }
+        break;
       case WM_ACTIVATE:
         // As a dialog does: the focus leaves with the window and comes back with it.
         if (LOWORD(W) == WA_INACTIVE) {
@@ -220,7 +265,16 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
   const bool CloseOnEscape;
 
  private:
-  static constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  const DWORD FStyle;
+  static constexpr DWORD FixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+  // The size of the window whose client area is Width by Height at the template's density,
+  // at Dpi pixels per inch.
+  SIZE FrameOfClient(int Width, int Height, UINT Dpi) const {
+    RECT Frame = {0, 0, Scaled(Width, Scale), Scaled(Height, Scale)};
+    AdjustWindowRectExForDpi(&Frame, FStyle, FALSE, WS_EX_CONTROLPARENT, Dpi);
+    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
+  }
 
   // Its own flags, not its parents': the form itself may still be hidden.
   // The scale and the font for Dpi pixels per inch.
@@ -283,7 +337,9 @@ class TWin32FormWindow final : public TFormWindow, public TWin32Window, public T
         [](const TWin32Window* A, const TWin32Window* B) { return A->TabOrder < B->TabOrder; });
     for (TWin32Window* Control : Children) {
       if (Control->TakesFocus) Chain.push_back(Control);
-      CollectTabChain(Control->Handle(), Chain);
+      // The controls of a page whose tab is not chosen are out of reach.
+      if (GetWindowLongW(Control->Handle(), GWL_STYLE) & WS_VISIBLE)
+        CollectTabChain(Control->Handle(), Chain);
     }
   }
 
@@ -309,10 +365,21 @@ bool ControlWantsKey(const MSG& Message) {
 bool HandleFormKey(const MSG& Message) {
   auto* Form = dynamic_cast<TWin32FormWindow*>(WindowOf(GetAncestor(Message.hwnd, GA_ROOT)));
   if (!Form) return false;
-  const auto Plain = [] { return GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0; };
+  const bool Ctrl = GetKeyState(VK_CONTROL) < 0;
+  const bool Alt = GetKeyState(VK_MENU) < 0;
+  const bool Shift = GetKeyState(VK_SHIFT) < 0;
+  const auto Plain = [Ctrl, Alt] { return !Ctrl && !Alt; };
   if (Message.message == WM_KEYDOWN && Message.wParam == VK_TAB && Plain()) {
-    Form->Tab(Message.hwnd, GetKeyState(VK_SHIFT) < 0);
+    Form->Tab(Message.hwnd, Shift);
     return true;
+  }
+  if (Message.message == WM_KEYDOWN && Ctrl && !Alt) {
+    // The keys that turn the pages of a property sheet.
+    const int Steps = Message.wParam == VK_TAB     ? (Shift ? -1 : 1)
+                      : Message.wParam == VK_NEXT  ? 1
+                      : Message.wParam == VK_PRIOR ? -1
+                                                   : 0;
+    if (Steps != 0 && TurnPage(Form->Handle(), Message.hwnd, Steps)) return true;
   }
   if (Message.message == WM_KEYDOWN && Message.wParam == VK_ESCAPE && Plain() &&
       Form->CloseOnEscape && !ControlWantsKey(Message)) {
@@ -328,7 +395,7 @@ bool HandleFormKey(const MSG& Message) {
 }
 
 void Dispatch(const MSG& Message) {
-  if (HandleFormKey(Message)) return;
+  if (HandleFormKey(Message) || WheelToPage(Message)) return;
   TranslateMessage(&Message);
   DispatchMessageW(&Message);
 }

@@ -68,7 +68,7 @@ class TWin32TextBox final : public TWin32Control<TCoreTextBox<TBase>>, private T
     SendMessageW(Line, EM_SETLIMITTEXT, 0, 0);
   }
 
-  void Notified(WORD Code) override {
+  void Notified(UINT Code) override {
     if (Code == EN_CHANGE) FCore.NativeChanged();
   }
 
@@ -176,8 +176,8 @@ class TWin32TextBox final : public TWin32Control<TCoreTextBox<TBase>>, private T
 // Wine server).
 std::unique_ptr<TEdit> NewWin32Edit(TWinControl& Parent, const TControlTemplate& Template) {
   const DWORD ReadOnly = Template.ReadOnly ? ES_READONLY : 0;
-  HWND Edit =
-      NewChild(Parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL | ReadOnly, WS_EX_CLIENTEDGE, Template);
+  HWND Edit = NewChild(Parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL | ReadOnly, WS_EX_CLIENTEDGE,
+                       Template);
   return std::make_unique<TWin32TextBox<TEdit>>(Edit, Edit, Template);
 }
 

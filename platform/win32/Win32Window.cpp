@@ -47,6 +47,63 @@ LRESULT TWin32Window::CallOwnProc(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
   return CallWindowProcW(Own, Window, Msg, W, L);
 }
 
+namespace {
+// Where a child spans along one side of its parent: from the near end of the parent's layout
+// area, at its designed distance; kept at its designed distance from the far end too where
+// it follows that end, stretched when it keeps both.
+struct TSpan {
+  int Start;
+  int Size;
+};
+TSpan SpanOn(LONG Near, LONG Far, bool KeepsNear, bool KeepsFar, LONG AreaNear, LONG AreaFar,
+             LONG Room, double Scale) {
+  TSpan Span = {static_cast<int>(AreaNear) + Scaled(Near, Scale), Scaled(Far - Near, Scale)};
+  if (!KeepsFar) return Span;
+  const int End = static_cast<int>(AreaFar) - Scaled(Room - Far, Scale);
+  if (KeepsNear) {
+    Span.Size = std::max(End - Span.Start, 0);
+  } else {
+    Span.Start = End - Span.Size;
+  }
+  return Span;
+}
+}  // namespace
+
+void TWin32Window::Place(double Scale) {
+  HWND Window = Handle();
+  const TWin32Window* Parent = WindowOf(GetParent(Window));
+  // A parent the set does not hold has no layout of its own: the control stays as designed.
+  const RECT Area = Parent ? Parent->LayoutArea(Scale) : RECT{};
+  const SIZE Room = Parent ? Parent->DesignedClient() : SIZE{};
+  const bool Follows = Parent != nullptr;
+  const TSpan Across = SpanOn(Designed.left, Designed.right, Anchors.Left, Follows && Anchors.Right,
+                              Area.left, Area.right, Room.cx, Scale);
+  const TSpan Down = SpanOn(Designed.top, Designed.bottom, Anchors.Top, Follows && Anchors.Bottom,
+                            Area.top, Area.bottom, Room.cy, Scale);
+  SetWindowPos(Window, nullptr, Across.Start, Down.Start, Across.Size, Down.Size,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT TWin32Window::LayoutArea(double Scale) const {
+  RECT Client = {};
+  GetClientRect(Handle(), &Client);
+  const SIZE Room = DesignedClient();
+  return {0, 0, std::max<LONG>(Client.right, Scaled(Room.cx, Scale)),
+          std::max<LONG>(Client.bottom, Scaled(Room.cy, Scale))};
+}
+
+void TWin32Window::LayOut(double Scale) {
+  // The others keep their place: a scroll moves them with the window's contents, a change
+  // of density rescales every control.
+  for (HWND Child = GetWindow(Handle(), GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
+    TWin32Window* Control = WindowOf(Child);
+    if (Control && Control->HeldHandle() == Child &&
+        (Control->Anchors.Right || Control->Anchors.Bottom)) {
+      Control->Place(Scale);
+    }
+  }
+}
+
 std::vector<TWin32Window*> ControlsOn(HWND Window, std::vector<TWin32Window*> Controls) {
   for (HWND Child = GetWindow(Window, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
     TWin32Window* Control = WindowOf(Child);
@@ -70,6 +127,12 @@ LRESULT HandleHeld(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
       // window hands the notifications of its children to the control that sent them.
       if (TWin32Window* Sender = WindowOf(reinterpret_cast<HWND>(L))) Sender->Notified(HIWORD(W));
       break;
+    case WM_NOTIFY: {
+      // Likewise for the common controls' notifications: a tab control's, say.
+      const auto& Header = *reinterpret_cast<const NMHDR*>(L);
+      if (TWin32Window* Sender = WindowOf(Header.hwndFrom)) Sender->Notified(Header.code);
+      break;
+    }
     case WM_NCDESTROY:
       Self->Detach(Window);
       return HandleHeld(Window, Msg, W, L);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controls.h"
+
 inline int Scaled(int Pixels, double Scale) {
   return static_cast<int>(std::lround(Pixels * Scale));
 }
@@ -59,20 +61,43 @@ class TWin32Window {
   bool HandPoint = false;
   // Place and size on the parent at the template's density.
   RECT Designed = {};
+  // How much of Designed's height, at the bottom, is a combo box's list when dropped down.
+  LONG DropDown = 0;
+  // The sides of its parent whose distance the control keeps when the parent is resized.
+  TAnchors Anchors;
 
   // Handles a message of one of the held windows; by default, as the window's class does.
   virtual LRESULT Message(HWND Window, UINT Msg, WPARAM W, LPARAM L) {
     return CallOwnProc(Window, Msg, W, L);
   }
-  // A notification (WM_COMMAND) that one of the held windows sent its parent.
-  virtual void Notified(WORD /*Code*/) {}
-  // Places the control at its designed geometry times Scale, in Font.
+  // A notification that one of the held windows sent its parent: the code of a WM_COMMAND
+  // or of a WM_NOTIFY.
+  virtual void Notified(UINT /*Code*/) {}
+  // Places the control as Place does, in Font.
   virtual void Rescale(double Scale, HFONT Font) {
-    SetWindowPos(Handle(), nullptr, Scaled(Designed.left, Scale), Scaled(Designed.top, Scale),
-                 Scaled(Designed.right - Designed.left, Scale),
-                 Scaled(Designed.bottom - Designed.top, Scale), SWP_NOZORDER | SWP_NOACTIVATE);
+    Place(Scale);
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
   }
+  // Places the control on its parent: its designed geometry times Scale within the parent's
+  // layout area, moved or stretched with the sides of it that its anchors name.
+  virtual void Place(double Scale);
+  // The size of the client area that the children were designed on, at the template's
+  // density.
+  virtual SIZE DesignedClient() const {
+    return {Designed.right - Designed.left, Designed.bottom - Designed.top};
+  }
+  // Where the designed client area lies now, in client pixels: by default as large as the
+  // client area, but never smaller than designed times Scale, so that no child shrinks below
+  // its designed size or moves over its neighbours.
+  virtual RECT LayoutArea(double Scale) const;
+  // Places again the children that follow a side of this window other than the left and
+  // top one, after the window's size changed.
+  void LayOut(double Scale);
+  // Child, a control, has just been made on this window.
+  virtual void Adopt(const TWin32Window& /*Child*/) {}
+  // Brings Descendant, which has just taken the focus, into view where this window shows
+  // only part of its children.
+  virtual void Reveal(HWND /*Descendant*/) {}
   // The focus came by Tab or Shift+Tab.
   virtual void FocusedByTab() {}
   // Focuses the control a label leads to when Key is the label's accelerator; true then.

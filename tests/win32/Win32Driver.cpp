@@ -99,6 +99,22 @@ TKeyStroke StrokeOf(TKey Key) {
       return {VK_DOWN, {}};
     case TKey::Up:
       return {VK_UP, {}};
+    case TKey::Left:
+      return {VK_LEFT, {}};
+    case TKey::Right:
+      return {VK_RIGHT, {}};
+    case TKey::Home:
+      return {VK_HOME, {}};
+    case TKey::End:
+      return {VK_END, {}};
+    case TKey::CtrlTab:
+      return {VK_TAB, {VK_CONTROL}};
+    case TKey::CtrlShiftTab:
+      return {VK_TAB, {VK_CONTROL, VK_SHIFT}};
+    case TKey::CtrlPageDown:
+      return {VK_NEXT, {VK_CONTROL}};
+    case TKey::CtrlPageUp:
+      return {VK_PRIOR, {VK_CONTROL}};
   }
   throw std::invalid_argument("unknown key");
 }
@@ -108,10 +124,11 @@ INPUT KeyInput(WORD VirtualKey, bool Up) {
   Input.type = INPUT_KEYBOARD;
   Input.ki.wVk = VirtualKey;
   Input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VirtualKey, MAPVK_VK_TO_VSC));
-  if (VirtualKey == VK_DELETE || VirtualKey == VK_INSERT || VirtualKey == VK_DOWN ||
-      VirtualKey == VK_UP) {
+  // The keys of the block between the letters and the number pad.
+  constexpr std::array<WORD, 10> Extended = {VK_DELETE, VK_INSERT, VK_DOWN, VK_UP,   VK_LEFT,
+                                             VK_RIGHT,  VK_HOME,   VK_END,  VK_NEXT, VK_PRIOR};
+  if (std::find(Extended.begin(), Extended.end(), VirtualKey) != Extended.end())
     Input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-  }
   if (Up) Input.ki.dwFlags |= KEYEVENTF_KEYUP;
   return Input;
 }
@@ -147,9 +164,11 @@ void Focus(const TObject& Control) {
   ProcessMessages();
 }
 
+// The control's own window or its edit part, not a control on it: a page control's tab row
+// holds the focus, not its pages.
 bool HasFocus(const TObject& Control) {
   HWND Window = GetFocus();
-  return Window && (Window == Handle(Control) || IsChild(Handle(Control), Window));
+  return Window && (Window == Handle(Control) || Window == EditWindow(Control));
 }
 
 void Type(std::string_view Text) {
@@ -274,6 +293,37 @@ void Click(const TObject& Control) {
   ProcessMessages();
 }
 
+void ClickTab(const TObject& Pages, int Index) {
+  HWND Tabs = Handle(Pages);
+  RECT Tab = {};
+  if (!SendMessageW(Tabs, TCM_GETITEMRECT, static_cast<WPARAM>(Index),
+                    reinterpret_cast<LPARAM>(&Tab)))
+    throw std::out_of_range("the page control has no such tab");
+  const LPARAM Middle = MAKELPARAM((Tab.left + Tab.right) / 2, (Tab.top + Tab.bottom) / 2);
+  PostMessageW(Tabs, WM_LBUTTONDOWN, MK_LBUTTON, Middle);
+  PostMessageW(Tabs, WM_LBUTTONUP, 0, Middle);
+  ProcessMessages();
+}
+
+int ShownPage(const TObject& Pages) {
+  HWND Tabs = Handle(Pages);
+  // The pages are the tab control's windows of their own class, in the order they were made.
+  int Shown = -1;
+  int Index = 0;
+  for (HWND Child = GetWindow(Tabs, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
+    wchar_t Class[32] = {};
+    GetClassNameW(Child, Class, 32);
+    if (std::wstring_view(Class) != L"KvarelonPage") continue;
+    if (IsWindowVisible(Child)) {
+      if (Shown >= 0) return -1;
+      Shown = Index;
+    }
+    ++Index;
+  }
+  // The tab drawn as chosen must be the page's.
+  return Shown == SendMessageW(Tabs, TCM_GETCURSEL, 0, 0) ? Shown : -1;
+}
+
 TMessageBoxSeen AnswerMessageBox(const std::function<void()>& Opening) {
   Seen = {};
   const UINT_PTR Timer = SetTimer(nullptr, 0, 50, LookForMessageBox);
@@ -356,6 +406,56 @@ void MoveTo(const TForm& Form, int Left, int Top) {
 
 bool Resizable(const TForm& Form) {
   return (GetWindowLongW(Handle(Form.Window()), GWL_STYLE) & WS_THICKFRAME) != 0;
+}
+
+TRectangle ClientArea(const TObject& Control) {
+  RECT Client = {};
+  GetClientRect(Handle(Control), &Client);
+  return {0, 0, Client.right, Client.bottom};
+}
+
+TRectangle DisplayArea(const TObject& Pages) {
+  RECT Area = {};
+  GetClientRect(Handle(Pages), &Area);
+  SendMessageW(Handle(Pages), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&Area));
+  return {Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top};
+}
+
+void ResizeClient(const TForm& Form, int Width, int Height) {
+  HWND Window = Handle(Form.Window());
+  RECT Frame = {0, 0, Width, Height};
+  AdjustWindowRectExForDpi(&Frame, static_cast<DWORD>(GetWindowLongW(Window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(Window, GWL_EXSTYLE)),
+                           GetDpiForWindow(Window));
+  SetWindowPos(Window, nullptr, 0, 0, Frame.right - Frame.left, Frame.bottom - Frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ProcessMessages();
+}
+
+TRectangle SmallestFrame(const TForm& Form) {
+  MINMAXINFO Limits = {};
+  Limits.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  SendMessageW(Handle(Form.Window()), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Limits));
+  return {0, 0, Limits.ptMinTrackSize.x, Limits.ptMinTrackSize.y};
+}
+
+bool ShowsScrollBar(const TObject& Control, bool Vertical) {
+  SCROLLBARINFO Bar = {};
+  Bar.cbSize = sizeof Bar;
+  if (!GetScrollBarInfo(Handle(Control), Vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &Bar))
+    return false;
+  return !(Bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+void TurnWheel(const TObject& Control, int Notches) {
+  HWND Window = Handle(Control);
+  RECT Frame = {};
+  GetWindowRect(Window, &Frame);
+  // The wheel's message goes to the window under the pointer, which hands it to its parent
+  // when it has no use for it.
+  PostMessageW(Window, WM_MOUSEWHEEL, MAKEWPARAM(0, Notches * WHEEL_DELTA),
+               MAKELPARAM((Frame.left + Frame.right) / 2, (Frame.top + Frame.bottom) / 2));
+  ProcessMessages();
 }
 
 bool CaptionFits(const TObject& Control) {

@@ -59,6 +59,13 @@ bool IsActive(const TForm& Form);
 
 // A left click on Control, as the mouse brings it.
 void Click(const TObject& Control);
+// A left click on the tab of page Index (from 0) of the page control Pages, as the mouse
+// brings it.
+void ClickTab(const TObject& Pages, int Index);
+// The page the page control Pages shows, from 0: its only visible page, when its tab is the
+// one drawn chosen; -1 otherwise.
+int ShownPage(const TObject& Pages);
+
 // Runs Opening and, while the message box it opens waits, reads the box's title, text
 // and button and closes it with OK. All empty when no message box opened.
 struct TMessageBoxSeen {
@@ -94,6 +101,22 @@ TRectangle WorkArea(const TForm& Form);
 void MoveTo(const TForm& Form, int Left, int Top);
 // Whether the user can resize Form's window by its frame.
 bool Resizable(const TForm& Form);
+// Control's client area: its size, at 0, 0.
+TRectangle ClientArea(const TObject& Control);
+// Where the page control Pages puts its pages: its client area below the tabs and inside
+// their frame (TCM_ADJUSTRECT).
+TRectangle DisplayArea(const TObject& Pages);
+// Resizes Form's window to a client area of Width by Height pixels, as a drag of its frame
+// ends.
+void ResizeClient(const TForm& Form, int Width, int Height);
+// The smallest size of Form's window, frame included, that a drag of its frame leaves it
+// (WM_GETMINMAXINFO, asked as Windows asks it).
+TRectangle SmallestFrame(const TForm& Form);
+// Whether Control shows its own vertical (or horizontal) scroll bar.
+bool ShowsScrollBar(const TObject& Control, bool Vertical);
+// Turns the mouse wheel by Notches (away from the user above 0) with the pointer over
+// Control.
+void TurnWheel(const TObject& Control, int Notches);
 // Whether Control's caption fits in it as drawn in its font, on one line.
 bool CaptionFits(const TObject& Control);
 

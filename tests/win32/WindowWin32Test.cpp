@@ -47,6 +47,7 @@ class TWin32WindowDriver final : public TDesktopDriver {
     }
   }
   void Click(TControl& Control) override { ::Click(Control); }
+  void ClickTab(TControl& Pages, int Index) override { ::ClickTab(Pages, Index); }
   TMessageSeen AnswerMessage(const std::function<void()>& Opening) override {
     const TMessageBoxSeen Seen = AnswerMessageBox(Opening);
     return {Seen.Text, Seen.Title, Seen.Button, Seen.Information};
@@ -60,6 +61,7 @@ class TWin32WindowDriver final : public TDesktopDriver {
   bool Visible(const TControl& Control) override { return IsVisible(Control); }
   bool ReadOnly(const TControl& Box) override { return IsReadOnly(Box); }
   int Chosen(const TControl& List) override { return ChosenItem(List); }
+  int ShownPage(const TControl& Pages) override { return ::ShownPage(Pages); }
   std::string ClipboardText() override { return ClipboardUtf8(); }
   std::string ClipboardLineBreak() override { return "\r\n"; }
   std::pair<int, int> Selection(const TControl& Box) override { return ::Selection(Box); }
