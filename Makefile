@@ -156,10 +156,13 @@ test-x87: deps
 # The README's pictures of the Windows program under Wine: with its About box at 96 and
 # 144 pixels per inch, and with its flight window at 96.
 screenshot-windows: windows
-	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-96dpi.png
-	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-144dpi.png
-	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-flight.png flight
-	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-flight-144dpi.png flight
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 about docs/windows-96dpi.png
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 about docs/windows-144dpi.png
+	for dpi in 96 144; do \
+	  tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe $$dpi flight \
+	    $(foreach page,$(PLANNER_PAGES),docs/windows-planner-$$dpi-$(page).png) || exit 1; \
+	done
+	tools/shrink-png docs/windows-*.png
 
 # The Windows row of the benchmark table: the program's start-up under Wine against a bare
 # Win32 window with the same controls.

@@ -60,7 +60,7 @@ async function click(client, expression) {
 }
 
 const tab = (caption) => `[...document.querySelectorAll('[role=tab]')].find((t) => t.textContent === '${caption}')`;
-const group = (caption) => `[...document.querySelectorAll('fieldset')].find((f) => f.firstChild.textContent === '${caption}')`;
+const group = (caption) => `[...document.querySelectorAll('fieldset')].find((f) => f.querySelector(':scope > legend').textContent === '${caption}')`;
 const field = (inGroup, caption) => `[...${group(inGroup)}.querySelectorAll('label')].find((l) => l.textContent.startsWith('${caption}')).control`;
 
 // Types the trip into the flight window, field by field, with the keyboard, each page
