@@ -3,6 +3,7 @@
 // a close button and a title bar that drags it.
 
 #include <string>
+#include <vector>
 
 #include "app/Unit2.h"
 #include "web/WebWindowFixture.h"
@@ -91,6 +92,28 @@ TEST_F(FlightFormWebTest, OpensAgainBesideTheMainWindowUndragged) {
   EXPECT_TRUE(Is(Shown()));
   EXPECT_DOUBLE_EQ(std::stod(Ask(Left)), Beside[0]);
   EXPECT_DOUBLE_EQ(std::stod(Ask(Top)), Beside[1]);
+}
+
+// On a phone's width the tabs take more rows rather than cut their captions short: each
+// shows its whole caption, inside the window's frame, and a click on it shows its page.
+TEST_F(FlightFormWebTest, OnAPhonesWidthEveryTabShowsItsWholeCaptionAndItsPage) {
+  SetViewport(360, 740);
+  const std::string Tabs =
+      "[..." + ElementOf(*Flight->PageControl1) + ".querySelectorAll('[role=tab]')]";
+  const std::vector<int> Cut = AskNumbers(Tabs + ".map((t) => t.scrollWidth - t.clientWidth)");
+  const std::vector<int> Outside = AskNumbers(
+      "((f) => " + Tabs +
+      ".map((t) => t.getBoundingClientRect()).map((b) => Math.round(Math.max(0, f.left - b.left, "
+      "b.right - f.right))))(" + Frame() + ".getBoundingClientRect())");
+  std::vector<int> Shown;
+  for (int Page = 5; Page >= 0; --Page) {
+    ClickTab(*Flight->PageControl1, Page);
+    Shown.push_back(ShownPage(*Flight->PageControl1));
+  }
+  SetViewport(1280, 800);
+  EXPECT_EQ(Cut, std::vector<int>(6, 0)) << "the width each tab's caption lacks";
+  EXPECT_EQ(Outside, std::vector<int>(6, 0)) << "how far each tab reaches past the window";
+  EXPECT_EQ(Shown, (std::vector<int>{5, 4, 3, 2, 1, 0})) << "the page each click shows";
 }
 
 }  // namespace

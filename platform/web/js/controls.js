@@ -104,7 +104,8 @@ mergeInto(LibraryManager.library, {
       var tabs = document.createElement('div');
       tabs.className = 'kv-tabs';
       tabs.setAttribute('role', 'tablist');
-      tabs.style.height = KvPages.tabRow + 'px';
+      // One row as designed; tabs that do not fit in it take more, and the page below less.
+      tabs.style.minHeight = KvPages.tabRow + 'px';
       pages.append(tabs);
       pages.kvTabs = tabs;
       return pages;
