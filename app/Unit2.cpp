@@ -174,7 +174,6 @@ constexpr int ClientWidth = 976;
 constexpr int ClientHeight = 592;
 constexpr int PagesHeight = 528;
 constexpr int BottomRowTop = 8 + PagesHeight + 8;
-constexpr int ColumnLeft[] = {16, 389};
 constexpr int NarrowGroup = 361;
 constexpr int WideGroup = 540;
 constexpr int FieldHeight = 24;

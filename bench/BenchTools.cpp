@@ -15,6 +15,12 @@ int64_t MonotonicNs() {
   return int64_t{Now.tv_sec} * 1'000'000'000 + Now.tv_nsec;
 }
 
+int64_t ProcessCpuNs() {
+  timespec Used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Used);
+  return int64_t{Used.tv_sec} * 1'000'000'000 + Used.tv_nsec;
+}
+
 double Median(std::vector<double> Values) {
   const std::size_t Middle = Values.size() / 2;
   std::nth_element(Values.begin(), Values.begin() + static_cast<std::ptrdiff_t>(Middle),
@@ -105,8 +111,18 @@ std::string FormatRatio(double Ratio) {
   return Fixed(Ratio, 2);
 }
 
+namespace {
+std::string Met(bool Within) {
+  return Within ? ": met" : ": not met";
+}
+}  // namespace
+
 std::string AgainstGoal(double Ratio, double Most) {
-  return "≤ " + Fixed(Most, 2) + (Ratio <= Most ? ": met" : ": not met");
+  return "≤ " + Fixed(Most, 2) + Met(Ratio <= Most);
+}
+
+std::string AgainstTime(double Ns, double MostNs) {
+  return "≤ " + FormatNs(MostNs) + Met(Ns <= MostNs);
 }
 
 void PrintRow(const std::string& Figure, const std::string& Ours, const std::string& Baseline,

@@ -15,6 +15,10 @@
 // child process can be subtracted from one read by its parent.
 int64_t MonotonicNs();
 
+// Nanoseconds of CPU time that every thread of this process has used so far
+// (CLOCK_PROCESS_CPUTIME_ID).
+int64_t ProcessCpuNs();
+
 // The median of Values: the middle one, or the mean of the middle two. Values must not
 // be empty.
 double Median(std::vector<double> Values);
@@ -40,6 +44,10 @@ std::string FormatNs(double Ns);
 std::string FormatRatio(double Ratio);
 // "≤ 1.10: met" or "≤ 1.10: not met" for a ratio against the most it may be.
 std::string AgainstGoal(double Ratio, double Most);
+
+// "≤ 16.0 ms: met" or "≤ 16.0 ms: not met" for a time in nanoseconds against the most it
+// may be.
+std::string AgainstTime(double Ns, double MostNs);
 
 // Prints one row of the figures table and flushes it, so rows show as they come.
 void PrintRow(const std::string& Figure, const std::string& Ours, const std::string& Baseline = "",

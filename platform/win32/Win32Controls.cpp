@@ -54,6 +54,11 @@ class TWin32Label final : public TWin32Control<TLabel> {
     SizeToText(Label);
   }
 
+  // Moved with its parent's sides, it keeps the size of its text.
+  void Place(double Scale) override {
+    TWin32Control::Place(Scale);
+    SizeToText(Handle());
+  }
   void Rescale(double Scale, HFONT Font) override {
     TWin32Control::Rescale(Scale, Font);
     SizeToText(Handle());

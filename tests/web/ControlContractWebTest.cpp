@@ -37,6 +37,7 @@ class TWebContractDriver final : public TContractDriver {
 
   void ClickTab(TPageControl& Pages, int Index) override { ::ClickTab(Pages, Index); }
   int ShownPage(const TPageControl& Pages) override { return ::ShownPage(Pages); }
+  bool Visible(const TControl& Control) override { return ::Visible(Control); }
   void Focus(TControl& Control) override { ::Focus(Control); }
   bool HasFocus(const TControl& Control) override { return ::HasFocus(Control); }
   void PressFocused(TKey Key) override { ::Press(Key); }

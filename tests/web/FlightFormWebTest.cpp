@@ -3,7 +3,6 @@
 // a close button and a title bar that drags it.
 
 #include <string>
-#include <vector>
 
 #include "app/Unit2.h"
 #include "web/WebWindowFixture.h"
@@ -17,6 +16,10 @@ class FlightFormWebTest : public TWebWindowTest {
     Click(*Form->Button5);
     ASSERT_TRUE(Form->FlightForm);
     Flight = Form->FlightForm.get();
+  }
+  void TearDown() override {
+    SetViewport(1280, 800);
+    TWebWindowTest::TearDown();
   }
 
   // The script expression for the flight window's frame.
@@ -50,12 +53,12 @@ TEST_F(FlightFormWebTest, TheCloseButtonHidesItAndASecondClickBringsItBackAsLeft
   EXPECT_EQ(FocusedId(), IdOf(*Flight->Edit3)) << "the focus is back where the user left it";
 }
 
-// No window keeps the focus in: Shift+Tab from the flight window's first control reaches
-// its close button, then «Полёт…» in the main window before it; Tab comes back the same way,
+// No window keeps the focus in: Shift+Tab from the flight window's first control, the chosen
+// tab of its pages, reaches its close button, then «Полёт…» in the main window before it; Tab comes back the same way,
 // and Enter on the close button closes the window, the focus back on «Полёт…».
 TEST_F(FlightFormWebTest, TheKeyboardLeavesTheWindowAndReachesItsCloseButton) {
   const std::string Close = IdOf(Flight->Window()) + "-close";
-  ASSERT_EQ(FocusedId(), IdOf(*Flight->DropDownList1));
+  ASSERT_TRUE(HasFocus(*Flight->PageControl1));
   PressKey("Tab", true);
   EXPECT_EQ(FocusedId(), Close);
   PressKey("Tab", true);
@@ -94,26 +97,33 @@ TEST_F(FlightFormWebTest, OpensAgainBesideTheMainWindowUndragged) {
   EXPECT_DOUBLE_EQ(std::stod(Ask(Top)), Beside[1]);
 }
 
-// On a phone's width the tabs take more rows rather than cut their captions short: each
-// shows its whole caption, inside the window's frame, and a click on it shows its page.
-TEST_F(FlightFormWebTest, OnAPhonesWidthEveryTabShowsItsWholeCaptionAndItsPage) {
+// On a phone's width the planner's tabs are wider than its window: each keeps its whole
+// caption, and the tab row scrolls to show the tab chosen, by Ctrl+PageDown from a unit list
+// below the pages (where the focus stays) as by the keys on the tab row.
+TEST_F(FlightFormWebTest, OnAPhoneEveryTabKeepsItsCaptionAndTheChosenOneIsInView) {
   SetViewport(360, 740);
-  const std::string Tabs =
-      "[..." + ElementOf(*Flight->PageControl1) + ".querySelectorAll('[role=tab]')]";
-  const std::vector<int> Cut = AskNumbers(Tabs + ".map((t) => t.scrollWidth - t.clientWidth)");
-  const std::vector<int> Outside = AskNumbers(
-      "((f) => " + Tabs +
-      ".map((t) => t.getBoundingClientRect()).map((b) => Math.round(Math.max(0, f.left - b.left, "
-      "b.right - f.right))))(" + Frame() + ".getBoundingClientRect())");
-  std::vector<int> Shown;
-  for (int Page = 5; Page >= 0; --Page) {
-    ClickTab(*Flight->PageControl1, Page);
-    Shown.push_back(ShownPage(*Flight->PageControl1));
+  const std::string Row = ElementOf(*Flight->PageControl1) + ".kvTabs";
+  ASSERT_GT(std::stod(Ask(Row + ".scrollWidth / " + Row + ".clientWidth")), 1.5)
+      << "the tabs are much wider than the window";
+  // Whether the whole of page Index's tab, caption and all, is within the tab row's view.
+  const auto WholeInView = [&](int Index) {
+    return Ask("((tab, row) => tab.scrollWidth <= tab.clientWidth &&"
+               " tab.getBoundingClientRect().left >= row.getBoundingClientRect().left &&"
+               " tab.getBoundingClientRect().right <= row.getBoundingClientRect().right)(" +
+               Row + ".children[" + std::to_string(Index) + "], " + Row + ")") == "true";
+  };
+  const int Pages = Flight->PageControl1->PageCount();
+  Focus(*Flight->DropDownList1);
+  for (int Step = 1; Step <= Pages; ++Step) {
+    PressKey("PageDown", false, true);
+    EXPECT_TRUE(WholeInView(Step % Pages)) << "Ctrl+PageDown number " << Step;
   }
-  SetViewport(1280, 800);
-  EXPECT_EQ(Cut, std::vector<int>(6, 0)) << "the width each tab's caption lacks";
-  EXPECT_EQ(Outside, std::vector<int>(6, 0)) << "how far each tab reaches past the window";
-  EXPECT_EQ(Shown, (std::vector<int>{5, 4, 3, 2, 1, 0})) << "the page each click shows";
+  EXPECT_EQ(FocusedId(), IdOf(*Flight->DropDownList1));
+  Focus(*Flight->PageControl1);
+  PressKey("End");
+  EXPECT_TRUE(WholeInView(Pages - 1)) << "after End on the tab row";
+  PressKey("Home");
+  EXPECT_TRUE(WholeInView(0)) << "after Home on the tab row";
 }
 
 }  // namespace

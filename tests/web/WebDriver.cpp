@@ -156,6 +156,10 @@ bool HasFocus(const TControl& Control) {
              ElementOf(Control) + ")") == "true";
 }
 
+bool Visible(const TControl& Control) {
+  return Ask(ElementOf(Control) + ".checkVisibility()") == "true";
+}
+
 void ClickTab(const TControl& Pages, int Index) {
   ClickElement(AskText(ElementOf(Pages) + ".kvTabs.children[" + std::to_string(Index) + "].id"));
 }

@@ -46,6 +46,9 @@ void SetViewport(int Width, int Height);
 void Focus(const TControl& Control);
 // Whether Control holds the focus; a page control does on any of its tabs.
 bool HasFocus(const TControl& Control);
+// Whether Control's element is shown: its window open, no page it is on hidden, and not
+// hidden itself.
+bool Visible(const TControl& Control);
 // A click on the tab of page Index of the page control Pages.
 void ClickTab(const TControl& Pages, int Index);
 // The page the page control Pages shows, from 0; -1 for none.

@@ -89,9 +89,7 @@ class TWebWindowDriver final : public TScreenDriver {
   bool Enabled(const TControl& Control) override {
     return Ask("!" + ElementOf(Control) + ".matches(':disabled, [aria-disabled]')") == "true";
   }
-  bool Visible(const TControl& Control) override {
-    return Ask(ElementOf(Control) + ".checkVisibility()") == "true";
-  }
+  bool Visible(const TControl& Control) override { return ::Visible(Control); }
   // A select takes no typing.
   bool ReadOnly(const TControl& Box) override {
     return Ask("(e => e.tagName === 'SELECT' || e.readOnly)(" + ElementOf(Box) + ")") == "true";

@@ -240,6 +240,32 @@ std::string WindowText(const TObject& Control) {
   return Utf8(TextOf(EditWindow(Control)));
 }
 
+std::string CaptionText(HWND Window) {
+  return Utf8(TextOf(Window));
+}
+
+HWND ParentOf(HWND Window) {
+  return GetParent(Window);
+}
+
+std::vector<HWND> ChildWindows(const TForm& Form, const wchar_t* ClassName) {
+  struct TSearch {
+    const wchar_t* ClassName;
+    std::vector<HWND> Found;
+  } Search{ClassName, {}};
+  EnumChildWindows(
+      Handle(Form.Window()),
+      [](HWND Child, LPARAM Searching) {
+        auto& Each = *reinterpret_cast<TSearch*>(Searching);
+        wchar_t Name[64] = {};
+        GetClassNameW(Child, Name, 64);
+        if (lstrcmpiW(Name, Each.ClassName) == 0) Each.Found.push_back(Child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&Search));
+  return Search.Found;
+}
+
 std::pair<int, int> Selection(const TObject& Control) {
   DWORD Start = 0;
   DWORD End = 0;
@@ -373,7 +399,10 @@ bool WindowExists(HWND__* Window) {
 }
 
 TRectangle Bounds(const TObject& Control) {
-  HWND Window = Handle(Control);
+  return Bounds(Handle(Control));
+}
+
+TRectangle Bounds(HWND Window) {
   RECT Frame;
   GetWindowRect(Window, &Frame);
   MapWindowPoints(HWND_DESKTOP, GetParent(Window), reinterpret_cast<POINT*>(&Frame), 2);
@@ -459,7 +488,10 @@ void TurnWheel(const TObject& Control, int Notches) {
 }
 
 bool CaptionFits(const TObject& Control) {
-  HWND Window = Handle(Control);
+  return CaptionFits(Handle(Control));
+}
+
+bool CaptionFits(HWND Window) {
   const std::wstring Caption = TextOf(Window);
   HDC Canvas = GetDC(Window);
   const HGDIOBJ Old =

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/win32/Win32Controls.h"
@@ -41,6 +42,12 @@ void UndoFromMenu(const TObject& Control);
 
 // The text Control's window shows, as UTF-8 (units outside the code page survive).
 std::string WindowText(const TObject& Control);
+// Window's own text, UTF-8.
+std::string CaptionText(HWND__* Window);
+HWND__* ParentOf(HWND__* Window);
+// Every window of ClassName (as GetClassName gives it, any case) within Form's window, at any
+// depth, in the order Windows lists them.
+std::vector<HWND__*> ChildWindows(const TForm& Form, const wchar_t* ClassName);
 // The selection of a text box's edit window: its start and its end.
 std::pair<int, int> Selection(const TObject& Control);
 bool CanUndo(const TObject& Control);
@@ -91,6 +98,7 @@ struct TRectangle {
   int Left, Top, Width, Height;
 };
 TRectangle Bounds(const TObject& Control);
+TRectangle Bounds(HWND__* Window);
 // Control's window's place on the screen, its frame included.
 TRectangle ScreenBounds(const TObject& Control);
 // The density Form's window is laid out at, in pixels per inch.
@@ -119,6 +127,7 @@ bool ShowsScrollBar(const TObject& Control, bool Vertical);
 void TurnWheel(const TObject& Control, int Notches);
 // Whether Control's caption fits in it as drawn in its font, on one line.
 bool CaptionFits(const TObject& Control);
+bool CaptionFits(HWND__* Window);
 
 // Sends WM_ENDSESSION to Form's window as Windows does at the end of the session (Ending
 // is its flag); gives the answer.

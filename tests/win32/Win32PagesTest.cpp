@@ -18,9 +18,9 @@ constexpr TAnchors AllSides = {true, true, true, true};
 constexpr TAnchors LeftAndRight = {true, true, true, false};
 constexpr TAnchors RightAndBottom = {false, false, true, true};
 
-// A resizable window with a page control anchored to all its sides and a button to its right
-// and bottom ones. The first page's controls fit it, one of them stretched across it; the
-// second page has a control below the page as designed.
+// A resizable window with a page control anchored to all its sides and a label and a button
+// to its right and bottom ones. The first page's controls fit it, one of them stretched across it;
+// the second page has a control below the page as designed.
 class TPagesForm : public TForm {
  public:
   explicit TPagesForm(TWidgetSet& W)
@@ -32,6 +32,8 @@ class TPagesForm : public TForm {
     Bottom = Own(W.NewEdit(*First, At("Bottom", 16, 176, 150, 24, 2)));
     Second = Own(W.NewTabSheet(*Pages, Captioned(At("Second", 0, 0, 0, 0), "Вторая")));
     Far = Own(W.NewEdit(*Second, At("Far", 16, 400, 150, 24, 0)));
+    Note = Own(W.NewLabel(
+        Window(), Anchored(Captioned(At("Note", 16, 290, 40, 16), "Пояснение"), RightAndBottom)));
     Copy =
         Own(W.NewButton(Window(), Anchored(Captioned(At("Copy", 384, 284, 88, 28, 1), "Копировать"),
                                            RightAndBottom)));
@@ -44,6 +46,7 @@ class TPagesForm : public TForm {
   TEdit* Bottom;
   TTabSheet* Second;
   TEdit* Far;
+  TLabel* Note;  // sized by its text, wider than designed
   TButton* Copy;
 };
 
@@ -129,6 +132,8 @@ TEST_F(Win32PagesTest, AnchoredControlsFollowTheSidesOfTheResizedWindow) {
   const TRectangle Copy = Bounds(*Form->Copy);
   const TRectangle Wide = Bounds(*Form->Wide);
   const TRectangle Top = Bounds(*Form->Top);
+  const TRectangle Note = Bounds(*Form->Note);
+  EXPECT_TRUE(CaptionFits(*Form->Note));
   struct TRow {
     const char* Case;
     int Wider;  // the client area's change, in pixels
@@ -154,6 +159,8 @@ TEST_F(Win32PagesTest, AnchoredControlsFollowTheSidesOfTheResizedWindow) {
               Tie({Wide.Left, Wide.Top, 0, Wide.Height}));
     EXPECT_NEAR(Stretched.Width, Wide.Width + Row.WideGrows, 1);
     EXPECT_EQ(Tie(Bounds(*Form->Top)), Tie(Top));
+    EXPECT_EQ(Tie(Bounds(*Form->Note)),
+              Tie({Note.Left + Row.Wider, Note.Top + Row.Taller, Note.Width, Note.Height}));
   }
 }
 

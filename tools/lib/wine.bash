@@ -49,8 +49,12 @@ wine_prefix() {
   wineserver -w
   # One server for the whole script: a server that ends a few seconds after its last
   # program would race with the next one starting, which then dies at once ("wine client
-  # error: recvmsg"). It ends with the script (at_exit above).
+  # error: recvmsg"). It ends with the script (at_exit above). Wine's own processes (the
+  # services, the desktop) start with the first program and live as long as the server:
+  # started here, they hold none of a later program's output open, which a test runner
+  # would wait on.
   wineserver -p
+  wine cmd /c exit >/dev/null 2>&1 </dev/null
 }
 
 # Sets the registry value KEY\NAME of the prefix in use to DATA of TYPE.

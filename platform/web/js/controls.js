@@ -104,8 +104,7 @@ mergeInto(LibraryManager.library, {
       var tabs = document.createElement('div');
       tabs.className = 'kv-tabs';
       tabs.setAttribute('role', 'tablist');
-      // One row as designed; tabs that do not fit in it take more, and the page below less.
-      tabs.style.minHeight = KvPages.tabRow + 'px';
+      tabs.style.height = KvPages.tabRow + 'px';
       pages.append(tabs);
       pages.kvTabs = tabs;
       return pages;

@@ -21,8 +21,8 @@ mergeInto(LibraryManager.library, {
       }
       return -1;
     },
-    // Shows page Index alone. The focus stays where it is unless it was on the tab row or
-    // on the page hidden; then it goes to the chosen tab.
+    // Shows page Index alone, its tab in the row's view. The focus stays where it is unless
+    // it was on the tab row or on the page hidden; then it goes to the chosen tab.
     show: function(pages, index) {
       var tabs = KvPages.tabs(pages);
       var focused = document.activeElement;
@@ -35,7 +35,16 @@ mergeInto(LibraryManager.library, {
         tabs[i].tabIndex = chosen ? 0 : -1;
         page.hidden = !chosen;
       }
+      KvPages.reveal(pages.kvTabs, tabs[index]);
       if (moveFocus) tabs[index].focus();
+    },
+    // Scrolls the tab row just enough to show the whole of Tab, and nothing around it.
+    reveal: function(row, tab) {
+      var shown = row.getBoundingClientRect();
+      var place = tab.getBoundingClientRect();
+      // Whole pixels, rounded away from the tab: a row scrolls by whole pixels.
+      if (place.left < shown.left) row.scrollLeft -= Math.ceil(shown.left - place.left);
+      else if (place.right > shown.right) row.scrollLeft += Math.ceil(place.right - shown.right);
     },
     // The user chose page Index (counted round from either end): shown, and reported to
     // the program when it is another page.
