@@ -27,12 +27,18 @@ configure: deps
 deps:
 	@tools/install-deps build
 
-# The README's picture of the window, taken under a virtual X display.
+# The README's pictures of the window and of each of the flight window's pages at 96 and
+# 144 dpi (docs/planner-DPI-N.png, N the page's number from 1), taken under a virtual X display.
+PLANNER_PAGES = 1 2 3 4 5 6
+
 screenshot: program
 	@tools/install-deps screenshot
 	tools/screenshot $(BUILD)/Vexa docs/window.png
-	SCREENSHOT_DPI=96 tools/screenshot $(BUILD)/Vexa $(BUILD)/window-96.png docs/flight.png
-	SCREENSHOT_DPI=144 tools/screenshot $(BUILD)/Vexa $(BUILD)/window-144.png docs/flight-144.png
+	for dpi in 96 144; do \
+	  SCREENSHOT_DPI=$$dpi tools/screenshot $(BUILD)/Vexa $(BUILD)/window-$$dpi.png \
+	    $(foreach page,$(PLANNER_PAGES),docs/planner-$$dpi-$(page).png) || exit 1; \
+	done
+	tools/shrink-png docs/window.png docs/planner-*.png
 
 # Fuzzing: the libFuzzer targets of the core, built with Clang in build-fuzz/, each run for
 # FUZZ_SECONDS from a scratch copy of its seed corpus in fuzz/corpus/; any finding fails.
@@ -150,10 +156,13 @@ test-x87: deps
 # The README's pictures of the Windows program under Wine: with its About box at 96 and
 # 144 pixels per inch, and with its flight window at 96.
 screenshot-windows: windows
-	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-96dpi.png
-	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-144dpi.png
-	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 docs/windows-flight.png flight
-	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 docs/windows-flight-144dpi.png flight
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 96 about docs/windows-96dpi.png
+	tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe 144 about docs/windows-144dpi.png
+	for dpi in 96 144; do \
+	  tools/windows-screenshot $(WINDOWS_BUILD) dist/Kvarelon.exe $$dpi flight \
+	    $(foreach page,$(PLANNER_PAGES),docs/windows-planner-$$dpi-$(page).png) || exit 1; \
+	done
+	tools/shrink-png docs/windows-*.png
 
 # The Windows row of the benchmark table: the program's start-up under Wine against a bare
 # Win32 window with the same controls.
@@ -195,3 +204,4 @@ bench-web: web web-driver
 # The README's pictures of the page in Chromium, on a wide screen and on a phone's.
 screenshot-web: web web-driver
 	node tests/web/screenshots.js dist/web/kvarelon.html docs
+	tools/shrink-png docs/web-*.png

@@ -1,8 +1,10 @@
 #!/usr/bin/env node
 // The README's pictures of the page in headless Chromium: the main window with 0,9 typed,
-// the About dialog, and the flight window, on a wide screen (1280 x 800) and on a phone's
-// (360 x 740 CSS pixels at 3 device pixels each).
-// Usage: screenshots.js PAGE.html FOLDER   Writes FOLDER/web-{wide,phone}-{main,about,flight}.png
+// the About dialog, and each page of the flight window with a trip typed into it, on a wide
+// screen (1280 x 800) and on a phone's (360 x 740 CSS pixels at 3 device pixels each).
+// Usage: screenshots.js PAGE.html FOLDER
+// Writes FOLDER/web-{wide,phone}-{main,about}.png and FOLDER/web-{wide,phone}-planner-N.png,
+// N the page's number from 1.
 'use strict';
 
 const chromium = require('./chromium.js');
@@ -23,6 +25,60 @@ async function ready(client, expression) {
                           'new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
 }
 
+// The trip typed into the flight window, page by page: in each group the fields whose
+// labels start with the captions given, and their texts.
+const Trip = [
+  {page: 'Полёт', groups: {'Полёт с ускорением и торможением':
+                             {'Расстояние': '4,24', 'Предельная скорость': '0,5'}}},
+  {page: 'Фазы', groups: {}},
+  {page: 'Обратный путь', groups: {'Обратный путь': {'Год отправления': '2100',
+                                                     'Возраст при отправлении': '30',
+                                                     'Стоянка у цели': '2'}}},
+  {page: 'Связь', groups: {'Сообщение с корабля': {'Отправка с корабля': '1'},
+                           'Ход чужих часов': {'Миг по часам Земли': '1'},
+                           'Сообщение с Земли': {'Отправка с Земли': '1'}}},
+  {page: 'Вид с корабля', groups: {'Цвет звезды': {'Длина волны': '550'},
+                                   'Место звезды': {'Угол к курсу': '90'}}},
+  {page: 'Двигатель и опасности', groups: {
+    'Двигатель и топливо': {'Скорость истечения': '1'},
+    'Энергия движения': {'Масса': '1', 'Скорость': '0,9'},
+    'Межзвёздный газ у носа': {'Скорость': '0,5', 'Протонов': '1'}}},
+];
+
+// The page's element that Expression finds, scrolled into view and clicked in its middle
+// with the mouse.
+async function click(client, expression) {
+  const {x, y} = await chromium.evaluate(client, `(() => {
+    const element = ${expression};
+    element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    const box = element.getBoundingClientRect();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  })()`);
+  for (const type of ['mousePressed', 'mouseReleased']) {
+    await client.Input.dispatchMouseEvent({type, x, y, button: 'left', clickCount: 1});
+  }
+}
+
+const tab = (caption) => `[...document.querySelectorAll('[role=tab]')].find((t) => t.textContent === '${caption}')`;
+const group = (caption) => `[...document.querySelectorAll('fieldset')].find((f) => f.querySelector(':scope > legend').textContent === '${caption}')`;
+const field = (inGroup, caption) => `[...${group(inGroup)}.querySelectorAll('label')].find((l) => l.textContent.startsWith('${caption}')).control`;
+
+// Types the trip into the flight window, field by field, with the keyboard, each page
+// chosen by a click on its tab.
+async function typeTrip(client) {
+  for (const {page, groups} of Trip) {
+    await click(client, tab(page));
+    await chromium.waitFor(client, `${tab(page)}.getAttribute('aria-selected') === 'true'`);
+    for (const [inGroup, fields] of Object.entries(groups)) {
+      for (const [caption, text] of Object.entries(fields)) {
+        await chromium.evaluate(client, `${field(inGroup, caption)}.focus()`);
+        await chromium.type(client, text);
+        await chromium.waitFor(client, `document.activeElement.value === '${text}'`);
+      }
+    }
+  }
+}
+
 async function shoot(client, file) {
   const {data} = await client.Page.captureScreenshot({format: 'png'});
   fs.writeFileSync(file, Buffer.from(data, 'base64'));
@@ -35,7 +91,6 @@ async function main(page, folder) {
     await chromium.open(client, pathToFileURL(path.resolve(page)).href);
     const typed = (text) => `document.activeElement.value === '${text}'`;
     const information = "document.getElementById('kv-information').open";
-    const factor = "[...document.querySelectorAll('label')].find((l) => l.textContent === 'Коэффициент')";
     await chromium.waitFor(client, "document.activeElement && document.activeElement.tagName === 'INPUT'");
     await chromium.type(client, '0,9');
     await ready(client, typed('0,9'));
@@ -49,12 +104,13 @@ async function main(page, folder) {
     await chromium.waitFor(client, `!${information}`);
     await chromium.evaluate(client, `${button('Полёт…')}.focus()`);
     await chromium.press(client, 'Enter');
-    // A factor of 2 typed into its field, the flight window's other fields empty.
-    await chromium.waitFor(client, `${factor} && ${factor}.control.offsetParent !== null`);
-    await chromium.evaluate(client, `${factor}.control.focus()`);
-    await chromium.type(client, '2');
-    await ready(client, typed('2'));
-    await shoot(client, path.join(folder, `web-${screen.name}-flight.png`));
+    await chromium.waitFor(client, `${tab(Trip[0].page)} && ${tab(Trip[0].page)}.offsetParent !== null`);
+    await typeTrip(client);
+    for (const [index, {page}] of Trip.entries()) {
+      await click(client, tab(page));
+      await ready(client, `${tab(page)}.getAttribute('aria-selected') === 'true'`);
+      await shoot(client, path.join(folder, `web-${screen.name}-planner-${index + 1}.png`));
+    }
     await close();
   }
 }
