@@ -400,9 +400,9 @@ constexpr TField FieldRows[] = {
 
     {"Edit59", &F::Edit59, "Label59", &F::Label59, &F::GroupBox14, 0, 0, "Миг по часам Земли",
      MomentHint, Input, Times},
-    {"Edit60", &F::Edit60, "Label60", &F::Label60, &F::GroupBox14, 0, 1, "Часы Земли для экипажа",
+    {"Edit60", &F::Edit60, "Label60", &F::Label60, &F::GroupBox14, 0, 1, "Темп часов Земли",
      EarthClockSeenHint, Result, Plain},
-    {"Edit61", &F::Edit61, "Label61", &F::Label61, &F::GroupBox14, 1, 1, "Часы корабля для Земли",
+    {"Edit61", &F::Edit61, "Label61", &F::Label61, &F::GroupBox14, 1, 1, "Темп часов корабля",
      ShipClockSeenHint, Result, Plain},
 
     {"Edit54", &F::Edit54, "Label54", &F::Label54, &F::GroupBox13, 0, 0,
