@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -45,6 +44,17 @@ TEST_F(EngineKindsTest, EachSpeedIsItsPublishedFigure) {
   }
 }
 
+// Whether Text holds a year from 1900 to 2099 as a number of its own.
+bool NamesAYear(const std::string& Text) {
+  const auto Digit = [&Text](std::size_t At) { return Text[At] >= '0' && Text[At] <= '9'; };
+  for (std::size_t At = 0; At + 4 <= Text.size(); ++At) {
+    const bool Alone = (At == 0 || !Digit(At - 1)) && (At + 4 == Text.size() || !Digit(At + 4));
+    const bool Century = Text.compare(At, 2, "19") == 0 || Text.compare(At, 2, "20") == 0;
+    if (Alone && Century && Digit(At + 2) && Digit(At + 3)) return true;
+  }
+  return false;
+}
+
 TEST_F(EngineKindsTest, KindsRunFromTheFastestExhaustAndEachNamesItsSource) {
   std::set<std::string> Names;
   Extended Faster = 1;
@@ -54,7 +64,7 @@ TEST_F(EngineKindsTest, KindsRunFromTheFastestExhaustAndEachNamesItsSource) {
     EXPECT_TRUE(Names.insert(Engine.Name).second) << "named twice: " << Engine.Name;
     // One sentence that names its year.
     const std::string Source = Engine.Source;
-    EXPECT_TRUE(std::regex_search(Source, std::regex("\\b(19|20)[0-9]{2}\\b"))) << Engine.Name;
+    EXPECT_TRUE(NamesAYear(Source)) << Engine.Name;
     EXPECT_EQ(Source.back(), '.') << Engine.Name;
   }
 }
