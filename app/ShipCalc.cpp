@@ -83,10 +83,10 @@ std::optional<Extended> DistanceAboard(Extended Phi, Extended D) {
   // 1/cosh φ = 2h²/(1 + h⁴) with h = e^(−|φ|/2), which stays in range where cosh φ would not.
   const Extended H = Exp(-Abs(Phi) / 2);
   const Extended Squared = H * H;
-  // 1/cosh φ is at most 1; rounded near φ = 0 it may come out a unit above, which would
-  // carry the largest distances past the range.
-  const Extended Shrink = H * (2 * H / (1 + Squared * Squared));
-  return D * (Shrink < 1 ? Shrink : Extended{1});
+  const Extended Aboard = D * H * (2 * H / (1 + Squared * Squared));
+  // 1/cosh φ is at most 1; rounded near φ = 0 it may come out a unit above, which would carry
+  // the largest distances past the range.
+  return Aboard < D ? Aboard : D;
 }
 
 std::optional<TKineticEnergy> KineticEnergy(Extended Mass, Extended V) {
